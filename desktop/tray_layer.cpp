@@ -1,0 +1,80 @@
+#include "desktop/tray_layer.h"
+
+#include <QApplication>
+#include <QMenu>
+
+#include "desktop/notify_icon_data.h"
+
+namespace chimora {
+
+tray_layer::tray_layer(QObject* parent) : QObject(parent) {
+    connect(&icon_, &QSystemTrayIcon::activated, this, &tray_layer::on_activated);
+}
+
+bool tray_layer::is_available() {
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+void tray_layer::set_menu(QMenu* menu) {
+    icon_.setContextMenu(menu);
+}
+
+bool tray_layer::shell_notify_icon(quint32 message, const notify_icon_data& data) {
+    if (data.hWnd.isNull() || data.uID != 1) {
+        return false;
+    }
+    switch (message) {
+        case NIM_ADD:
+            if (icon_.isVisible()) {
+                return false;
+            }
+            if (data.uFlags & notify_icon_data::nif_icon) {
+                icon_.setIcon(data.hIcon);
+            }
+            if (data.uFlags & notify_icon_data::nif_tip) {
+                icon_.setToolTip(data.szTip);
+            }
+            last_trigger_.invalidate();
+            icon_.show();
+            return true;
+        case NIM_DELETE:
+            if (!icon_.isVisible()) {
+                return false;
+            }
+            icon_.hide();
+            return true;
+        default:
+            return false;
+    }
+}
+
+void tray_layer::on_activated(QSystemTrayIcon::ActivationReason reason) {
+    switch (reason) {
+        case QSystemTrayIcon::DoubleClick:
+            last_trigger_.invalidate();
+            emit mouse_code(WM_LBUTTONDBLCLK);
+            break;
+        case QSystemTrayIcon::Trigger:
+            // StatusNotifierItem hosts report each click as one activation and never a
+            // double-click: two within the interval are one.
+            if (last_trigger_.isValid() &&
+                last_trigger_.elapsed() <= QApplication::doubleClickInterval()) {
+                last_trigger_.invalidate();
+                emit mouse_code(WM_LBUTTONDBLCLK);
+            } else {
+                last_trigger_.start();
+                emit mouse_code(WM_LBUTTONDOWN);
+            }
+            break;
+        case QSystemTrayIcon::Context:
+            emit mouse_code(WM_RBUTTONDOWN);
+            break;
+        case QSystemTrayIcon::MiddleClick:
+            emit mouse_code(WM_MBUTTONDOWN);
+            break;
+        case QSystemTrayIcon::Unknown:
+            break;
+    }
+}
+
+}  // namespace chimora

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+namespace chimora {
+
+// What the alarm scan needs of the main window.
+class alarm_host {
+  public:
+    virtual ~alarm_host() = default;
+    // name_alert and audio_file_name.
+    virtual void set_current_alert(const QString& name, const QString& music) = 0;
+    // Brings the main window back from the tray.
+    virtual void run_show_command() = 0;
+    // Shows the reminder window for the current alert; returns at once.
+    virtual void show_reminder() = 0;
+    virtual void set_timer_enabled(bool on) = 0;
+    // The table changed and must reach the alert file.
+    virtual void table_changed() = 0;
+};
+
+}  // namespace chimora

@@ -1,0 +1,27 @@
+#pragma once
+
+namespace chimora {
+
+class alarm_host;
+class alert_list;
+class alert_table;
+class date_time_tests;
+
+// Once a second: fires every pending alert whose date and time of day have come.
+class alarm_scan {
+  public:
+    alarm_scan(alert_table& table, alert_list& list, const date_time_tests& tests,
+               alarm_host& host);
+
+    void tick();
+
+  private:
+    void fire(int slot);
+
+    alert_table& table_;
+    alert_list& list_;
+    const date_time_tests& tests_;
+    alarm_host& host_;
+};
+
+}  // namespace chimora

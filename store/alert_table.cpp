@@ -1,0 +1,69 @@
+#include "store/alert_table.h"
+
+#include "store/alert_list.h"
+
+namespace chimora {
+
+QString alert_table::make_alert_line(int slot) const {
+    return QStringLiteral("Alert about: ") + alert_names[slot] + QStringLiteral(" On: ") +
+           alert_dates[slot] + QStringLiteral(" At:") + alert_times[slot];
+}
+
+bool alert_table::put_record(const QString& name, const QString& date, const QString& time,
+                             const QString& music) {
+    if (is_full()) {
+        return false;
+    }
+    alert_names[alert_count] = name;
+    alert_dates[alert_count] = date;
+    alert_times[alert_count] = time;
+    alert_music[alert_count] = music;
+    ++alert_count;
+    return true;
+}
+
+bool alert_table::append_alert(alert_list& list, const QString& name, const QString& date,
+                               const QString& time, const QString& music) {
+    if (!put_record(name, date, time, music)) {
+        return false;
+    }
+    list.add_line(make_alert_line(alert_count - 1));
+    return true;
+}
+
+void alert_table::remove_alert(int slot) {
+    if (slot < 0 || slot >= alert_count) {
+        return;
+    }
+    for (int k = slot + 1; k < alert_count; ++k) {
+        alert_names[k - 1] = std::move(alert_names[k]);
+        alert_dates[k - 1] = std::move(alert_dates[k]);
+        alert_times[k - 1] = std::move(alert_times[k]);
+        alert_music[k - 1] = std::move(alert_music[k]);
+    }
+    --alert_count;
+    // Dead slots keep nothing: a removed alert's texts should not linger in memory.
+    alert_names[alert_count].clear();
+    alert_dates[alert_count].clear();
+    alert_times[alert_count].clear();
+    alert_music[alert_count].clear();
+}
+
+void alert_table::refill_alert_list(alert_list& list) const {
+    list.clear_lines();
+    for (int k = 0; k < alert_count; ++k) {
+        list.add_line(make_alert_line(k));
+    }
+}
+
+void alert_table::delete_selected_alert(alert_list& list) {
+    // Read first: clearing the list drops the selection.
+    const int selected = list.selected_index();
+    list.clear_lines();
+    if (alert_count > 0) {
+        remove_alert(selected >= 0 && selected < alert_count ? selected : 0);
+    }
+    refill_alert_list(list);
+}
+
+}  // namespace chimora

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+namespace chimora {
+
+class alert_list;
+
+constexpr int alert_capacity = 101;
+
+// The pending alerts, in the order they entered the table. The four columns of one slot always
+// move together; slots at and past alert_count are dead.
+class alert_table {
+  public:
+    std::array<QString, alert_capacity> alert_names;
+    std::array<QString, alert_capacity> alert_dates;
+    std::array<QString, alert_capacity> alert_times;
+    std::array<QString, alert_capacity> alert_music;
+    qint16 alert_count = 0;
+
+    bool is_full() const { return alert_count >= alert_capacity; }
+
+    QString make_alert_line(int slot) const;
+    // Refuses (returns false, changes nothing) when all slots are taken.
+    bool append_alert(alert_list& list, const QString& name, const QString& date,
+                      const QString& time, const QString& music);
+    void remove_alert(int slot);
+    void refill_alert_list(alert_list& list) const;
+    // Removes the selected alert, or the first one when nothing is selected.
+    void delete_selected_alert(alert_list& list);
+
+    // Loader's entry: fills the next slot without touching the list.
+    bool put_record(const QString& name, const QString& date, const QString& time,
+                    const QString& music);
+};
+
+}  // namespace chimora

@@ -1,0 +1,310 @@
+#include "windows/main.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+
+#include "desktop/autostart_entry.h"
+#include "desktop/tray_layer.h"
+#include "store/alert_file.h"
+#include "windows/about_frm.h"
+#include "windows/add_alert_frm.h"
+#include "windows/message_box.h"
+#include "windows/remainder_frm.h"
+#include "windows/twips.h"
+
+namespace chimora {
+
+namespace {
+
+QPushButton* make_button(QWidget* parent, const char* name, const QString& caption, QRect place) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(place);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QAction* add_entry(QMenu* menu, const char* name, const QString& caption) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QLatin1String(name));
+    return action;
+}
+
+}  // namespace
+
+main::main(const clock& source, alert_file& file, autostart_entry& autostart, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::Tool),
+      Timer1(source),
+      tests_(source),
+      scan_(table_, *this, tests_, *this),
+      file_(file),
+      autostart_(autostart),
+      tray_(new tray_layer(this)) {
+    setObjectName(QStringLiteral("main"));
+    setWindowTitle(QStringLiteral("Chimora..."));
+    setGeometry(twips_rect(3615, 2880, 4680, 4500));
+    setFixedSize(size());
+
+    about_btn =
+        make_button(this, "about_btn", QStringLiteral("About"), twips_rect(113, 3960, 1335, 375));
+    quit_btn =
+        make_button(this, "quit_btn", QStringLiteral("&Close"), twips_rect(3233, 3960, 1335, 375));
+    List1 = new QListWidget(this);
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->setGeometry(twips_rect(360, 1440, 3975, 1230));
+    List1->setSelectionMode(QAbstractItemView::SingleSelection);
+    List1->setAccessibleName(QStringLiteral("Pending alerts"));
+    delete_alert_btn = make_button(this, "delete_alert_btn", QStringLiteral("&Delete Alert"),
+                                   twips_rect(2453, 3120, 1335, 375));
+    add_alert_btn = make_button(this, "add_alert_btn", QStringLiteral("&Add Alert"),
+                                twips_rect(893, 3120, 1335, 375));
+    Label1 = new QLabel(QStringLiteral("Chimora..."), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(twips_rect(1493, 480, 1695, 495));
+    QFont title_font;
+    // Liberation Serif has the metrics of Times New Roman where that font is missing.
+    title_font.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")});
+    title_font.setPointSize(24);
+    title_font.setBold(true);
+    title_font.setItalic(true);
+    Label1->setFont(title_font);
+
+    setTabOrder(List1, add_alert_btn);
+    setTabOrder(add_alert_btn, delete_alert_btn);
+    setTabOrder(delete_alert_btn, quit_btn);
+    setTabOrder(quit_btn, about_btn);
+    List1->setFocus();
+
+    mnuPopup = new QMenu(QStringLiteral("Pop_up_menu"), this);
+    mnuPopup->setObjectName(QStringLiteral("mnuPopup"));
+    connect(add_entry(mnuPopup, "add_alert_mnu", QStringLiteral("Add Alert")), &QAction::triggered,
+            this, &main::show_add_alert);
+    connect(add_entry(mnuPopup, "show", QStringLiteral("Show")), &QAction::triggered, this, [this] {
+        run_show_command();
+        activateWindow();
+    });
+    connect(add_entry(mnuPopup, "quit", QStringLiteral("Quit")), &QAction::triggered, this,
+            &main::quit);
+    connect(add_entry(mnuPopup, "abt_mnu", QStringLiteral("About")), &QAction::triggered, this,
+            &main::show_about);
+
+    Quit_popup_mnu = new QMenu(QStringLiteral("Quit Popup Menu "), this);
+    Quit_popup_mnu->setObjectName(QStringLiteral("Quit_popup_mnu"));
+    connect(add_entry(Quit_popup_mnu, "about_mnu", QStringLiteral("About")), &QAction::triggered,
+            this, &main::show_about);
+    connect(
+        add_entry(Quit_popup_mnu, "minimize_to_tray_mnu", QStringLiteral("Minimize to Systray")),
+        &QAction::triggered, this, &main::minimize_to_tray);
+    connect(add_entry(Quit_popup_mnu, "quit_mnu", QStringLiteral("Quit")), &QAction::triggered,
+            this, &main::quit);
+
+    connect(about_btn, &QPushButton::clicked, this, &main::show_about);
+    connect(quit_btn, &QPushButton::clicked, this,
+            [this] { Quit_popup_mnu->popup(QCursor::pos()); });
+    connect(add_alert_btn, &QPushButton::clicked, this, &main::show_add_alert);
+    connect(delete_alert_btn, &QPushButton::clicked, this, &main::delete_selected_alert);
+    connect(&Timer1, &second_timer::timeout, this, [this] { scan_.tick(); });
+
+    tray_->set_menu(mnuPopup);
+    connect(tray_, &tray_layer::mouse_code, this, &main::tray_mouse);
+}
+
+main::~main() = default;
+
+void main::load() {
+    if (loaded_) {
+        return;
+    }
+    loaded_ = true;
+    autostart_.write();
+
+    tray_icon.hWnd = this;
+    tray_icon.hIcon = windowIcon();
+    tray_icon.szTip = QStringLiteral("Melquist's Chimora...");
+
+    if (file_.load_alert_file(table_, *this) == alert_file::load_outcome::unreadable) {
+        message_box::notify(
+            this, QStringLiteral("The alert file %1 could not be read: %2\n\nIt is left as it is; "
+                                 "alerts added in this session will not be saved to it.")
+                      .arg(QDir::toNativeSeparators(file_.path()), file_.error()));
+    }
+    set_timer_enabled(true);
+
+    // Laid out minimised: the first display goes straight to the tray, so no window is ever
+    // mapped at start.
+    setWindowState(Qt::WindowMinimized);
+    on_resize();
+}
+
+void main::unload() {
+    if (!loaded_ || unloaded_) {
+        return;
+    }
+    unloaded_ = true;
+    tray_->shell_notify_icon(tray_layer::NIM_DELETE, tray_icon);
+    save_table();
+    autostart_.write();
+}
+
+void main::quit() {
+    unload();
+    QCoreApplication::exit(0);
+}
+
+void main::on_resize() {
+    if (!(windowState() & Qt::WindowMinimized)) {
+        return;
+    }
+    tray_->shell_notify_icon(tray_layer::NIM_ADD, tray_icon);
+    if (tray_layer::is_available()) {
+        hide();
+    } else {
+        // Without a tray the window is the only way in: keep it on screen. The icon added
+        // above docks if a tray appears later.
+        setWindowState(Qt::WindowNoState);
+        show();
+    }
+}
+
+void main::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && loaded_ && !unloaded_) {
+        // Let the window system finish minimising before the window is hidden.
+        QTimer::singleShot(0, this, &main::on_resize);
+    }
+}
+
+void main::closeEvent(QCloseEvent* event) {
+    // A close asked by the window manager sends the window to the tray; only Quit ends Chimora.
+    event->ignore();
+    if (tray_layer::is_available()) {
+        minimize_to_tray();
+    }
+}
+
+void main::run_show_command() {
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    tray_->shell_notify_icon(tray_layer::NIM_DELETE, tray_icon);
+    show();
+    raise();
+}
+
+void main::minimize_to_tray() {
+    setWindowState(windowState() | Qt::WindowMinimized);
+    on_resize();
+}
+
+void main::tray_mouse(int code) {
+    if (code == tray_layer::WM_LBUTTONDBLCLK) {
+        run_show_command();
+        activateWindow();
+    } else if (code == tray_layer::WM_RBUTTONDOWN) {
+        // A tray that shows the menu itself has already opened it.
+        if (!mnuPopup->isVisible()) {
+            mnuPopup->popup(QCursor::pos());
+        }
+    }
+}
+
+bool main::add_alert(const QString& name, const QString& date, const QString& time,
+                     const QString& music) {
+    if (!table_.append_alert(*this, name, date, time, music)) {
+        return false;
+    }
+    set_timer_enabled(true);
+    save_table();
+    return true;
+}
+
+void main::delete_selected_alert() {
+    const int before = table_.alert_count;
+    table_.delete_selected_alert(*this);
+    if (table_.alert_count != before) {
+        save_table();
+    }
+}
+
+void main::show_add_alert() {
+    add_alert_.show([this] { return new add_alert_frm(*this); });
+}
+
+void main::show_about() {
+    about_.show([] { return new about_frm(); });
+}
+
+QWidget* main::reminder_window() const {
+    return remainder_.get();
+}
+QWidget* main::add_alert_window() const {
+    return add_alert_.get();
+}
+QWidget* main::about_window() const {
+    return about_.get();
+}
+
+void main::clear_lines() {
+    List1->clear();
+}
+
+void main::add_line(const QString& line) {
+    List1->addItem(line);
+}
+
+int main::selected_index() const {
+    const QList<QListWidgetItem*> selected = List1->selectedItems();
+    return selected.isEmpty() ? -1 : List1->row(selected.first());
+}
+
+void main::set_current_alert(const QString& name, const QString& music) {
+    name_alert = name;
+    audio_file_name = music;
+}
+
+void main::show_reminder() {
+    // Every alert reaches the user: one shown while another is open waits its turn.
+    pending_reminders_.emplace_back(name_alert, audio_file_name);
+    open_next_reminder();
+}
+
+void main::open_next_reminder() {
+    if (remainder_.get() || pending_reminders_.empty()) {
+        return;
+    }
+    auto [name, music] = std::move(pending_reminders_.front());
+    pending_reminders_.pop_front();
+    QWidget* window = remainder_.show([&] { return new remainder_frm(name, music); });
+    connect(window, &QObject::destroyed, this,
+            [this] { QTimer::singleShot(0, this, &main::open_next_reminder); });
+}
+
+void main::set_timer_enabled(bool on) {
+    Timer1.set_enabled(on);
+}
+
+void main::table_changed() {
+    save_table();
+}
+
+void main::save_table() {
+    if (file_.save_alert_file(table_)) {
+        save_warned_ = false;
+        return;
+    }
+    if (file_.saves_blocked() || save_warned_) {
+        return;
+    }
+    // Once per run of failures; the next change tries again.
+    save_warned_ = true;
+    message_box::notify(this, QStringLiteral("The alerts could not be saved to %1: %2")
+                                  .arg(QDir::toNativeSeparators(file_.path()), file_.error()));
+}
+
+}  // namespace chimora

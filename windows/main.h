@@ -1,0 +1,126 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <deque>
+
+#include "desktop/notify_icon_data.h"
+#include "schedule/alarm_host.h"
+#include "schedule/alarm_scan.h"
+#include "schedule/date_time_tests.h"
+#include "schedule/second_timer.h"
+#include "store/alert_list.h"
+#include "store/alert_table.h"
+#include "windows/window_slot.h"
+
+class QLabel;
+class QListWidget;
+class QMenu;
+class QPushButton;
+
+namespace chimora {
+
+class about_frm;
+class add_alert_frm;
+class alert_file;
+class autostart_entry;
+class clock;
+class remainder_frm;
+class tray_layer;
+
+// The start-up window and hub: the list of pending alerts, the one-second timer, the tray menu
+// and the Close menu. Usually hidden behind its tray icon.
+class main : public QWidget, public alert_list, public alarm_host {
+    Q_OBJECT
+  public:
+    main(const clock& source, alert_file& file, autostart_entry& autostart,
+         QWidget* parent = nullptr);
+    ~main() override;
+
+    // The start-up sequence: autostart entry, tray record, alert file, Timer1 on, then into
+    // the tray (or on screen where there is no tray).
+    void load();
+    // The shut-down steps: tray icon deleted, alert file written, autostart entry written.
+    // Runs once, however the program ends.
+    void unload();
+    // Unload, then end the program at once.
+    void quit();
+
+    // The current alert, read by the reminder window when it loads.
+    QString name_alert;
+    QString audio_file_name;
+
+    bool is_day_passed(const QString& date1) const { return tests_.is_day_passed(date1); }
+    bool is_time_passed(const QString& time1) const { return tests_.is_time_passed(time1); }
+    QDateTime now() const { return tests_.now(); }
+
+    // Appends to the table and List1, saves, and switches Timer1 on. False on a full table.
+    bool add_alert(const QString& name, const QString& date, const QString& time,
+                   const QString& music);
+
+    // The `show` command: back from the tray.
+    void run_show_command() override;
+    // Minimize to Systray.
+    void minimize_to_tray();
+    // Mouse messages from the tray icon.
+    void tray_mouse(int code);
+
+    void show_add_alert();
+    void show_about();
+
+    // alert_list
+    void clear_lines() override;
+    void add_line(const QString& line) override;
+    int selected_index() const override;
+
+    // alarm_host
+    void set_current_alert(const QString& name, const QString& music) override;
+    void show_reminder() override;
+    void set_timer_enabled(bool on) override;
+    void table_changed() override;
+
+    alert_table& table() { return table_; }
+    alarm_scan& scan() { return scan_; }
+    tray_layer& tray() { return *tray_; }
+    QWidget* reminder_window() const;
+    QWidget* add_alert_window() const;
+    QWidget* about_window() const;
+    int pending_reminders() const { return int(pending_reminders_.size()); }
+
+    QListWidget* List1;
+    second_timer Timer1;
+    QMenu* mnuPopup;
+    QMenu* Quit_popup_mnu;
+    QPushButton* about_btn;
+    QPushButton* quit_btn;
+    QPushButton* delete_alert_btn;
+    QPushButton* add_alert_btn;
+    QLabel* Label1;
+
+  protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void on_resize();
+    void delete_selected_alert();
+    void open_next_reminder();
+    void save_table();
+
+    alert_table table_;
+    date_time_tests tests_;
+    alarm_scan scan_;
+    alert_file& file_;
+    autostart_entry& autostart_;
+    tray_layer* tray_;
+    notify_icon_data tray_icon;
+    bool loaded_ = false;
+    bool unloaded_ = false;
+    bool save_warned_ = false;
+    std::deque<std::pair<QString, QString>> pending_reminders_;
+    window_slot<remainder_frm> remainder_;
+    window_slot<add_alert_frm> add_alert_;
+    window_slot<about_frm> about_;
+};
+
+}  // namespace chimora

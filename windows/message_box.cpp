@@ -1,0 +1,36 @@
+#include "windows/message_box.h"
+
+#include <QMessageBox>
+
+namespace chimora {
+
+message_box::hook& message_box::current_hook() {
+    static hook h;
+    return h;
+}
+
+void message_box::set_hook(hook h) {
+    current_hook() = std::move(h);
+}
+
+void message_box::show(QWidget* parent, const QString& text) {
+    if (current_hook()) {
+        current_hook()(parent, text);
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("chimora"), text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+void message_box::notify(QWidget* parent, const QString& text) {
+    if (current_hook()) {
+        current_hook()(parent, text);
+        return;
+    }
+    auto* box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("chimora"), text,
+                                QMessageBox::Ok, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->show();
+}
+
+}  // namespace chimora

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+namespace chimora {
+
+// A secondary window that exists at most once: created (and loaded) when first shown, destroyed
+// when closed; showing it while open only brings it to the front.
+template <class window>
+class window_slot {
+  public:
+    template <class factory>
+    window* show(factory make) {
+        if (!window_) {
+            window_ = make();
+            window_->setAttribute(Qt::WA_DeleteOnClose);
+            window_->show();
+        } else {
+            window_->show();
+            window_->raise();
+            window_->activateWindow();
+        }
+        return window_;
+    }
+
+    window* get() const { return window_; }
+
+  private:
+    QPointer<window> window_;
+};
+
+}  // namespace chimora
