@@ -1,0 +1,316 @@
+"""Headless desktop for end-to-end tests, driving scripts/rig.sh.
+
+    from rig import Rig
+
+    with Rig(tray='tint2') as rig:          # tint2 | trayer | xfce | none
+        app = rig.spawn([binary], env_extra=rig.faketime_env('2026-12-20 09:59:57'))
+        icon = rig.wait_for(lambda: rig.tray_icon_windows('chimora'), timeout=10)[0]
+        rig.xdotool('mousemove', *map(str, icon.centre),
+                    'click', '--repeat', '2', '--delay', '80', '1')
+        rig.record_start(wav)
+        ...
+        rig.record_stop()
+        offset = rig.first_sound_offset(wav)
+        rms = rig.sound_stats(wav, start=offset, duration=0.5)['rms']
+
+Everything runs on the rig's own display, session bus and sound server; on exit
+the processes started through spawn() are ended, then the rig itself. Set
+RIG_KEEP=1 to keep the rig's folder (logs/ holds every program's output).
+Standard library only; run with /usr/bin/python3.
+"""
+
+import ctypes
+import ctypes.util
+import glob
+import os
+import re
+import shlex
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+import wave
+from array import array
+from datetime import datetime
+from pathlib import Path
+from typing import NamedTuple
+
+RIG_SH = Path(__file__).resolve().parents[2] / "scripts" / "rig.sh"
+
+# The caller's desktop must not leak into programs started inside the rig.
+_FOREIGN_VARS = ("WAYLAND_DISPLAY", "XAUTHORITY", "SESSION_MANAGER", "DBUS_SESSION_BUS_PID",
+                 "PULSE_COOKIE", "QT_QPA_PLATFORMTHEME", "XDG_CURRENT_DESKTOP", "XDG_SESSION_TYPE")
+
+
+class Window(NamedTuple):
+    id: int
+    name: str
+    x: int
+    y: int
+    width: int
+    height: int
+
+    @property
+    def centre(self):
+        return (self.x + self.width // 2, self.y + self.height // 2)
+
+
+class Rig:
+    def __init__(self, tray="tint2"):
+        self.tray = tray
+        self.dir = None
+        self._env = {}
+        self._children = []
+        self._recorder = None
+
+    def __enter__(self):
+        self.start()
+        return self
+
+    def __exit__(self, *exc):
+        self.stop()
+
+    def start(self):
+        self.dir = Path(tempfile.mkdtemp(prefix="chimora-rig-"))
+        done = subprocess.run([str(RIG_SH), "start", str(self.dir), self.tray],
+                              capture_output=True, text=True, timeout=120)
+        if done.returncode != 0:
+            logs = "".join(f"--- {log.name}\n{log.read_text(errors='replace')[-2000:]}"
+                           for log in sorted((self.dir / "logs").glob("*.log")))
+            self._remove_dir()
+            raise RuntimeError(f"rig.sh start failed:\n{done.stderr}{logs}")
+        for line in (self.dir / "env").read_text().splitlines():
+            name, _, value = shlex.split(line)[1].partition("=")
+            self._env[name] = value
+
+    def stop(self):
+        if self.dir is None:
+            return
+        try:
+            if self._recorder:
+                self.record_stop()
+        finally:
+            for child in self._children:
+                _end(child)
+            self._children.clear()
+        subprocess.run([str(RIG_SH), "stop", str(self.dir)], check=True, timeout=60)
+        self._remove_dir()
+
+    def _remove_dir(self):
+        if not os.environ.get("RIG_KEEP"):
+            shutil.rmtree(self.dir, ignore_errors=True)
+        self.dir = None
+
+    def env(self, extra=None):
+        env = {k: v for k, v in os.environ.items() if k not in _FOREIGN_VARS}
+        env.update(self._env)
+        env.update(extra or {})
+        return env
+
+    def run(self, args, env_extra=None, **kw):
+        kw.setdefault("timeout", 60)
+        return subprocess.run(args, env=self.env(env_extra), **kw)
+
+    def spawn(self, args, env_extra=None, **kw):
+        """Starts a program in the background, its output in logs/NAME-N.log unless redirected."""
+        log = None
+        if "stdout" not in kw:
+            log = (self.dir / "logs" / f"{Path(args[0]).name}-{len(self._children)}.log").open("wb")
+            kw.update(stdout=log, stderr=kw.get("stderr", subprocess.STDOUT))
+        kw.setdefault("stdin", subprocess.DEVNULL)
+        try:
+            # Its own process group, so that helpers it starts end with it.
+            child = subprocess.Popen(args, env=self.env(env_extra), start_new_session=True, **kw)
+        finally:
+            if log:
+                log.close()
+        self._children.append(child)
+        return child
+
+    def screenshot(self, path):
+        self.run(["import", "-window", "root", str(path)], check=True)
+
+    def xdotool(self, *args):
+        return self.run(["xdotool", *args], check=True, capture_output=True, text=True).stdout
+
+    def _output(self, *args):
+        return self.run(list(args), capture_output=True, text=True).stdout
+
+    @staticmethod
+    def wait_for(predicate, timeout=10.0, interval=0.1, what=None):
+        """Returns predicate()'s first truthy value, or raises TimeoutError."""
+        deadline = time.monotonic() + timeout
+        while True:
+            value = predicate()
+            if value:
+                return value
+            if time.monotonic() > deadline:
+                raise TimeoutError(f"timed out after {timeout} s waiting for {what or predicate}")
+            time.sleep(interval)
+
+    def windows(self, name=None, cls=None, only_visible=True):
+        """X windows whose title / WM_CLASS match these regular expressions, absolute geometry."""
+        args = ["search"]
+        if only_visible:
+            args.append("--onlyvisible")
+        if name is not None and cls is not None:
+            args.append("--all")
+        if name is not None or cls is None:
+            args += ["--name", name or ""]
+        if cls is not None:
+            args += ["--class", cls]
+        found = self._output("xdotool", *args).split()
+        return [w for w in map(self._window, found) if w]
+
+    def _window(self, wid):
+        info = self._output("xwininfo", "-id", wid)
+        fields = dict(re.findall(r"^\s*([A-Za-z -]+):\s+(-?\d+)\s*$", info, re.M))
+        title = re.search(r'^xwininfo: Window id: \S+ (?:"(.*)"|\(has no name\))$', info, re.M)
+        if not title or "Width" not in fields:
+            return None  # gone meanwhile
+        return Window(int(wid, 0), title.group(1) or "",
+                      int(fields["Absolute upper-left X"]), int(fields["Absolute upper-left Y"]),
+                      int(fields["Width"]), int(fields["Height"]))
+
+    def tray_icon_windows(self, cls):
+        """Docked tray icons of the program with WM_CLASS cls.
+
+        XEmbed hosts (tint2, trayer) reparent the program's own icon window. The
+        StatusNotifierItem host (xfce) draws the icons itself, so there the status
+        tray plugin's window is returned whatever cls is, once an item has
+        registered; with one program in the tray it is that program's icon.
+        """
+        if self.tray == "xfce":
+            if not self.sni_items():
+                return []
+            cls = "^wrapper-2.0$"
+        return [w for w in self.windows(cls=cls) if self._embedded(w.id)]
+
+    def _embedded(self, wid):
+        prop = self._output("xprop", "-id", str(wid), "_XEMBED_INFO")
+        return "_XEMBED_INFO(_XEMBED_INFO)" in prop
+
+    def selection_owner(self, selection):
+        """The window owning the X selection (e.g. _NET_SYSTEM_TRAY_S0), 0 if none."""
+        x11 = ctypes.cdll.LoadLibrary(ctypes.util.find_library("X11"))
+        x11.XOpenDisplay.restype = ctypes.c_void_p
+        x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x11.XInternAtom.restype = ctypes.c_ulong
+        x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        x11.XGetSelectionOwner.restype = ctypes.c_ulong
+        x11.XGetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        display = x11.XOpenDisplay(self._env["DISPLAY"].encode())
+        if not display:
+            raise RuntimeError(f"cannot open display {self._env['DISPLAY']}")
+        try:
+            return x11.XGetSelectionOwner(display, x11.XInternAtom(display, selection.encode(), 0))
+        finally:
+            x11.XCloseDisplay(display)
+
+    def bus_has_name(self, name):
+        reply = self._output("dbus-send", "--session", "--print-reply",
+                             "--dest=org.freedesktop.DBus", "/",
+                             "org.freedesktop.DBus.NameHasOwner", f"string:{name}")
+        return "boolean true" in reply
+
+    def sni_items(self):
+        """Items registered with the StatusNotifierItem watcher (xfce only), as "bus-name/path"."""
+        reply = self._output("dbus-send", "--session", "--print-reply",
+                             "--dest=org.kde.StatusNotifierWatcher", "/StatusNotifierWatcher",
+                             "org.freedesktop.DBus.Properties.Get",
+                             "string:org.kde.StatusNotifierWatcher",
+                             "string:RegisteredStatusNotifierItems")
+        return re.findall(r'string "(.*)"', reply)
+
+    def record_start(self, path):
+        """Records everything played into the default sink to the wav file path."""
+        streams = self._record_streams()
+        self._recorder = self.spawn(["pacat", "-r", "-d", "rec.monitor", "--file-format=wav",
+                                     str(path)])
+        # Sound played before the stream is connected would be lost.
+        self.wait_for(lambda: self._record_streams() > streams, timeout=10, what="pacat to connect")
+
+    def _record_streams(self):
+        return len(self._output("pactl", "list", "short", "source-outputs").splitlines())
+
+    def record_stop(self):
+        # On SIGINT pacat finishes the wav header.
+        self._recorder.send_signal(signal.SIGINT)
+        self._recorder.wait(timeout=10)
+        self._children.remove(self._recorder)
+        self._recorder = None
+
+    @staticmethod
+    def sound_stats(path, start=None, duration=None):
+        """sox's stat of the file, or of duration seconds from start: rms, max, length (s)."""
+        args = ["sox", str(path), "-n"]
+        if start is not None:
+            args += ["trim", f"{start:.4f}"] + ([f"{duration:.4f}"] if duration is not None else [])
+        out = subprocess.run(args + ["stat"], capture_output=True, text=True, check=True).stderr
+        pairs = re.findall(r"^(.+?):\s+(-?[\d.]+)\s*$", out, re.M)
+        stat = {" ".join(key.split()): float(value) for key, value in pairs}
+        return {"rms": stat["RMS amplitude"], "max": stat["Maximum amplitude"],
+                "length": stat["Length (seconds)"]}
+
+    @staticmethod
+    def first_sound_offset(path, threshold=0.01):
+        """Seconds from the start of a 16-bit wav to its first sample above threshold (a fraction
+        of full scale); None if there is none."""
+        with wave.open(str(path)) as wav:
+            if wav.getsampwidth() != 2:
+                raise ValueError(f"{path}: expected 16-bit samples")
+            samples = array("h", wav.readframes(wav.getnframes()))
+            channels, rate = wav.getnchannels(), wav.getframerate()
+        limit = threshold * 32768
+        for index, sample in enumerate(samples):
+            if abs(sample) > limit:
+                return index // channels / rate
+        return None
+
+    @staticmethod
+    def faketime_env(start, timestamp_file=None):
+        """Environment making a program's clock start at start ("YYYY-MM-DD hh:mm:ss" or a
+        datetime) and run on from there.
+
+        With timestamp_file the clock can be moved while the program runs: see faketime_jump.
+        """
+        libs = glob.glob("/usr/lib/*/faketime/libfaketime.so.1")
+        if not libs:
+            raise RuntimeError("libfaketime not found (Debian package libfaketime)")
+        # Without it QTimer never fires.
+        env = {"LD_PRELOAD": libs[0], "FAKETIME_DONT_FAKE_MONOTONIC": "1"}
+        spec = _faketime_spec(start)
+        if timestamp_file is None:
+            env["FAKETIME"] = spec
+        else:
+            Path(timestamp_file).write_text(spec + "\n")
+            env.update(FAKETIME_TIMESTAMP_FILE=str(timestamp_file), FAKETIME_NO_CACHE="1")
+        return env
+
+    @staticmethod
+    def faketime_jump(timestamp_file, when):
+        """Sets the clock of programs started with faketime_env(..., timestamp_file) to when.
+
+        Right after the jump the clock reads a fraction of a millisecond before when."""
+        tmp = Path(f"{timestamp_file}.new")
+        tmp.write_text(_faketime_spec(when) + "\n")
+        tmp.replace(timestamp_file)  # never let a reader see a half-written file
+
+
+def _faketime_spec(when):
+    if isinstance(when, datetime):
+        when = when.strftime("%Y-%m-%d %H:%M:%S")
+    return f"@{when}"
+
+
+def _end(child):
+    if child.poll() is None:
+        # Not yet reaped, so its PID (and process group) cannot have been reused.
+        os.killpg(child.pid, signal.SIGTERM)
+        try:
+            child.wait(timeout=3)
+        except subprocess.TimeoutExpired:
+            os.killpg(child.pid, signal.SIGKILL)
+            child.wait()
