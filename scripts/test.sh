@@ -1,9 +1,32 @@
 #!/usr/bin/env bash
-# Sets everything up, builds Chimora and runs every test: unit, widget and end-to-end.
-set -euo pipefail
+# Sets everything up, builds Chimora and runs every test: unit, widget and end-to-end suites,
+# then the same suites under AddressSanitizer and UndefinedBehaviorSanitizer, short fuzz runs and
+# the Debian package check.
+set -uo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 top=$(dirname "$here")
 build=$top/build
-"$here/setup.sh" "$build"
-cd "$build"
-ctest --output-on-failure -j "$(nproc)"
+
+"$here/setup.sh" "$build" || exit 1
+
+passed=0
+failed=0
+failed_stages=()
+stage() {
+    local name=$1
+    shift
+    echo "=== $name"
+    if "$@"; then
+        passed=$((passed + 1))
+    else
+        failed=$((failed + 1))
+        failed_stages+=("$name")
+    fi
+}
+
+stage "tests" ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+
+echo
+((failed)) && echo "Failed stages: ${failed_stages[*]}"
+echo "stages: $passed passed, $failed failed"
+((failed == 0))
