@@ -2,6 +2,9 @@
 #include <QIcon>
 
 #include "desktop/autostart_entry.h"
+#include "desktop/shutdown_requests.h"
+#include "desktop/single_instance.h"
+#include "desktop/taskbar_exclusion.h"
 #include "schedule/system_clock.h"
 #include "store/alert_file.h"
 #include "windows/main.h"
@@ -27,13 +30,29 @@ int main(int argc, char* argv[]) {
     // Reminders and dialogs come and go; only Quit ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    chimora::system_clock clock;
     chimora::alert_file file(chimora::alert_file::default_path());
+    chimora::single_instance instance(file.path());
+    if (instance.claim() == chimora::single_instance::outcome::another_running) {
+        return 0;
+    }
+    // Before the window loads, so that a signal from then on is held until it can unload.
+    chimora::shutdown_requests shutdown;
+
+    chimora::system_clock clock;
     std::unique_ptr<chimora::autostart_entry> autostart =
         chimora::autostart_entry::for_this_desktop();
 
+    chimora::taskbar_exclusion off_taskbar;
     chimora::main window(clock, file, *autostart);
-    // The end of the desktop session unloads like Quit.
+    // It lives in the tray: no taskbar button, as a window without a title bar should have.
+    window.installEventFilter(&off_taskbar);
+    QObject::connect(&instance, &chimora::single_instance::show_requested, &window, [&window] {
+        window.run_show_command();
+        window.activateWindow();
+    });
+    QObject::connect(&shutdown, &chimora::shutdown_requests::requested, &window,
+                     &chimora::main::quit);
+    // Any other way out of the event loop still unloads.
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &window, &chimora::main::unload);
     window.load();
     return app.exec();

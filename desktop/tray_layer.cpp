@@ -7,7 +7,30 @@
 
 namespace chimora {
 
-tray_layer::tray_layer(QObject* parent) : QObject(parent) {
+namespace {
+
+// The images for a tray slot. Once Chimora is installed, the icon theme has its icon under this
+// name, and a tray host told the name draws it from the theme at the host's own size; sent only
+// images, xfce's StatusNotifierItem host scales down the largest one and the icon comes out
+// blurred. Otherwise the square images only: a slot is square, and the window's tall image would
+// be picked for a slot a little smaller than it and squeezed in.
+QIcon tray_image(const QIcon& icon) {
+    const QString name = QStringLiteral("chimora");
+    if (QIcon::hasThemeIcon(name)) {
+        return QIcon::fromTheme(name);
+    }
+    QIcon square;
+    for (const QSize& size : icon.availableSizes()) {
+        if (size.width() == size.height()) {
+            square.addPixmap(icon.pixmap(size, 1.0));
+        }
+    }
+    return square.isNull() ? icon : square;
+}
+
+}  // namespace
+
+tray_layer::tray_layer(QObject* parent) : QObject(parent), icon_(this) {
     connect(&icon_, &QSystemTrayIcon::activated, this, &tray_layer::on_activated);
 }
 
@@ -29,7 +52,7 @@ bool tray_layer::shell_notify_icon(quint32 message, const notify_icon_data& data
                 return false;
             }
             if (data.uFlags & notify_icon_data::nif_icon) {
-                icon_.setIcon(data.hIcon);
+                icon_.setIcon(tray_image(data.hIcon));
             }
             if (data.uFlags & notify_icon_data::nif_tip) {
                 icon_.setToolTip(data.szTip);

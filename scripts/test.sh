@@ -25,6 +25,7 @@ stage() {
 }
 
 stage "tests" ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+stage "debian package" "$here/package_check.sh"
 
 echo
 ((failed)) && echo "Failed stages: ${failed_stages[*]}"

@@ -1,5 +1,11 @@
 #include "store/alert_file.h"
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+
+#include <cerrno>
+#endif
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -36,7 +42,9 @@ alert_file::load_outcome alert_file::load_alert_file(alert_table& table, alert_l
         saves_blocked_ = true;
         return load_outcome::unreadable;
     }
-    QStringDecoder decode(QStringConverter::System);
+    // Stateless: each line is decoded on its own, so a character cut at the end of one line
+    // cannot swallow the first bytes of the next.
+    QStringDecoder decode(QStringConverter::System, QStringConverter::Flag::Stateless);
     line_reader reader(file);
     while (!table.is_full()) {
         QByteArray fields[4];
@@ -75,7 +83,8 @@ bool alert_file::save_alert_file(const alert_table& table) {
         error_ = QStringLiteral("The folder %1 could not be created.").arg(info.absolutePath());
         return false;
     }
-    QStringEncoder encode(QStringConverter::System);
+    // Stateless for the same reason: a broken character at the end of one value stays in it.
+    QStringEncoder encode(QStringConverter::System, QStringConverter::Flag::Stateless);
     QByteArray bytes;
     for (int k = 0; k < table.alert_count; ++k) {
         for (const QString* value : {&table.alert_names[k], &table.alert_dates[k],
@@ -89,11 +98,20 @@ bool alert_file::save_alert_file(const alert_table& table) {
         error_ = file.errorString();
         return false;
     }
-    if (file.write(bytes) != bytes.size()) {
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         error_ = file.errorString();
         file.cancelWriting();
         return false;
     }
+#ifdef Q_OS_UNIX
+    // QSaveFile renames the new file into place without syncing it; after a power cut some file
+    // systems would then show the name with no data. A full disk may also show only here.
+    if (::fsync(file.handle()) != 0) {
+        error_ = qt_error_string(errno);
+        file.cancelWriting();
+        return false;
+    }
+#endif
     if (!file.commit()) {
         error_ = file.errorString();
         return false;

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "windows/hide_taskbar_button.h"
 #include "windows/twips.h"
 
 namespace chimora {
@@ -15,19 +16,32 @@ namespace {
 QLabel* make_label(QWidget* parent, const char* name, const QString& text, QRect place) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
     label->setGeometry(place);
     return label;
 }
 
 }  // namespace
 
-about_frm::about_frm(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint) {
+about_frm::about_frm(QWidget* parent) : QFrame(parent, Qt::Tool | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("about_frm"));
     setWindowTitle(QStringLiteral("About Chimora"));
+    setAccessibleName(QStringLiteral("About Chimora"));
+    // No title bar, so the window draws its own thin frame along its edge.
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    // The layout was made for an 8-point sans serif of these widths; wider default fonts would
+    // cut "Programmed by:" short.
+    QFont plain;
+    plain.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                       QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    plain.setPointSize(8);
+    setFont(plain);
     resize(twips_rect(0, 0, 5925, 3030).size());
     setFixedSize(size());
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->geometry().center() - rect().center());
+        const QRect whole = screen->geometry();
+        move(whole.x() + (whole.width() - width()) / 2,
+             whole.y() + (whole.height() - height()) / 2);
     }
 
     Label1 = make_label(this, "Label1", QStringLiteral("Programmed by:"),
@@ -35,25 +49,37 @@ about_frm::about_frm(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::Frameless
     Label2 = make_label(this, "Label2", QStringLiteral("The Chimora team"),
                         twips_rect(480, 1200, 3015, 495));
     QFont script;
-    script.setFamilies(
-        {QStringLiteral("Script"), QStringLiteral("Z003"), QStringLiteral("URW Chancery L")});
+    // Chancery scripts from Debian's font packages where Script is missing: Z003, under its older
+    // name too, and TeX Gyre Chorus.
+    script.setFamilies({QStringLiteral("Script"), QStringLiteral("Z003"),
+                        QStringLiteral("URW Chancery L"), QStringLiteral("TeX Gyre Chorus")});
     script.setPointSizeF(21.75);
     script.setBold(true);
     script.setItalic(true);
     Label2->setFont(script);
     Label3 = make_label(this, "Label3", QStringLiteral("Mail ur Feedbacks to:"),
                         twips_rect(240, 2040, 1575, 255));
-    Label4 = make_label(this, "Label4", QStringLiteral("feedback@chimora.example.org"),
+    // A reserved domain: no real mailbox stands behind it.
+    Label4 = make_label(this, "Label4", QStringLiteral("chimora@example.org"),
                         twips_rect(960, 2400, 1815, 255));
     Image1 = make_label(this, "Image1", QString(), twips_rect(3600, 360, 2100, 2205));
     Image1->setPixmap(QPixmap(QStringLiteral(":/chimora/about.jpg")));
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image1->setAccessibleName(QStringLiteral("Chimora picture"));
 
     Command1 = new QPushButton(QStringLiteral("Close"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(twips_rect(4080, 2640, 1335, 375));
-    setFocusProxy(Command1);
+    Command1->setAccessibleName(QStringLiteral("Close"));
+    Command1->setFocus();
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void about_frm::showEvent(QShowEvent* event) {
+    QFrame::showEvent(event);
+    hide_taskbar_button(*this);
+    // Asked for by the user, it takes the keyboard, so that its Close answers Space at once.
+    activateWindow();
 }
 
 }  // namespace chimora

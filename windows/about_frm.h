@@ -1,14 +1,15 @@
 #pragma once
 
-#include <QWidget>
+#include <QFrame>
 
 class QLabel;
 class QPushButton;
+class QShowEvent;
 
 namespace chimora {
 
-// Who made Chimora and where feedback goes.
-class about_frm : public QWidget {
+// Who made Chimora and where feedback goes, beside the program's picture.
+class about_frm : public QFrame {
     Q_OBJECT
   public:
     explicit about_frm(QWidget* parent = nullptr);
@@ -19,6 +20,9 @@ class about_frm : public QWidget {
     QLabel* Label4;
     QLabel* Image1;
     QPushButton* Command1;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
 };
 
 }  // namespace chimora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 
 class QCalendarWidget;
 class QCheckBox;
@@ -13,14 +14,41 @@ namespace chimora {
 
 class main;
 
-// Enters one alert: text, date, time of day and optional music.
+// Enters one alert: text, date, time of day and optional music. Modeless; one at a time, owned
+// by nobody, deleted when closed.
 class add_alert_frm : public QDialog {
     Q_OBJECT
   public:
     explicit add_alert_frm(main& owner, QWidget* parent = nullptr);
 
+    // The music of the alert: the file last chosen, empty until one is.
+    const QString& music_path() const { return music_path_; }
+
+    QLabel* Label1;
+    QLineEdit* alert_name_text;
+    QCalendarWidget* Calendar1;
+    QLabel* Label5;
+    QComboBox* hrs_combo;
+    QComboBox* mins_combo;
+    QComboBox* secs_combo;
+    QComboBox* am_pm_combo;
+    QCheckBox* music;
+    QLabel* Label2;
+    QPushButton* add;
+    QPushButton* Command1;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
   private:
+    void load();
+    void choose_music();
+    void add_alert();
+
     main& owner_;
+    QString music_path_;
 };
 
 }  // namespace chimora

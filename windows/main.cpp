@@ -1,5 +1,7 @@
 #include "windows/main.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -10,12 +12,14 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 #include "desktop/autostart_entry.h"
 #include "desktop/tray_layer.h"
 #include "store/alert_file.h"
 #include "windows/about_frm.h"
 #include "windows/add_alert_frm.h"
+#include "windows/alert_line_delegate.h"
 #include "windows/message_box.h"
 #include "windows/remainder_frm.h"
 #include "windows/twips.h"
@@ -38,6 +42,18 @@ QAction* add_entry(QMenu* menu, const char* name, const QString& caption) {
     return action;
 }
 
+// Leaving the minimised state maps the window while it still reads as iconic to the window
+// manager, which then keeps it iconified, and it drops straight back to the tray. A window hidden
+// in the tray is given a fresh native window instead, which starts in the normal state.
+void leave_minimised(QWidget* window) {
+    const Qt::WindowStates state = window->windowState() & ~Qt::WindowMinimized;
+    if (!window->isVisible() && window->windowHandle()) {
+        window->windowHandle()->destroy();
+        window->windowHandle()->setWindowStates(state);
+    }
+    window->setWindowState(state);
+}
+
 }  // namespace
 
 main::main(const clock& source, alert_file& file, autostart_entry& autostart, QWidget* parent)
@@ -52,6 +68,9 @@ main::main(const clock& source, alert_file& file, autostart_entry& autostart, QW
     setWindowTitle(QStringLiteral("Chimora..."));
     setGeometry(twips_rect(3615, 2880, 4680, 4500));
     setFixedSize(size());
+    // Brought back by an alarm, it must not take the keyboard from the window the user is typing
+    // in; the user's own ways back (Show, double-click) activate it explicitly.
+    setAttribute(Qt::WA_ShowWithoutActivating);
 
     about_btn =
         make_button(this, "about_btn", QStringLiteral("About"), twips_rect(113, 3960, 1335, 375));
@@ -62,6 +81,7 @@ main::main(const clock& source, alert_file& file, autostart_entry& autostart, QW
     List1->setGeometry(twips_rect(360, 1440, 3975, 1230));
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
     List1->setAccessibleName(QStringLiteral("Pending alerts"));
+    List1->setItemDelegate(new alert_line_delegate(List1));
     delete_alert_btn = make_button(this, "delete_alert_btn", QStringLiteral("&Delete Alert"),
                                    twips_rect(2453, 3120, 1335, 375));
     add_alert_btn = make_button(this, "add_alert_btn", QStringLiteral("&Add Alert"),
@@ -76,6 +96,9 @@ main::main(const clock& source, alert_file& file, autostart_entry& autostart, QW
     title_font.setBold(true);
     title_font.setItalic(true);
     Label1->setFont(title_font);
+    // The laid-out box is narrower than the title in this font; widen it rather than cut the
+    // title off.
+    Label1->resize(std::max(Label1->width(), Label1->sizeHint().width()), Label1->height());
 
     setTabOrder(List1, add_alert_btn);
     setTabOrder(add_alert_btn, delete_alert_btn);
@@ -169,7 +192,7 @@ void main::on_resize() {
     } else {
         // Without a tray the window is the only way in: keep it on screen. The icon added
         // above docks if a tray appears later.
-        setWindowState(Qt::WindowNoState);
+        leave_minimised(this);
         show();
     }
 }
@@ -191,7 +214,7 @@ void main::closeEvent(QCloseEvent* event) {
 }
 
 void main::run_show_command() {
-    setWindowState(windowState() & ~Qt::WindowMinimized);
+    leave_minimised(this);
     tray_->shell_notify_icon(tray_layer::NIM_DELETE, tray_icon);
     show();
     raise();

@@ -2,21 +2,33 @@
 
 #include <QAudio>
 #include <QAudioOutput>
+#include <QCloseEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMediaPlayer>
 #include <QPushButton>
+#include <QTimer>
 #include <QUrl>
 
+#include "windows/hide_taskbar_button.h"
+#include "windows/shown_text.h"
 #include "windows/twips.h"
 
 namespace chimora {
 
+namespace {
+// A window that nothing draws (one hidden under a full-screen window) starts its music after this.
+constexpr int undrawn_music_delay_ms = 250;
+}  // namespace
+
 remainder_frm::remainder_frm(const QString& name, const QString& music, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    : QFrame(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), music_(music) {
     setObjectName(QStringLiteral("remainder_frm"));
-    setWindowTitle(QStringLiteral("Reminder"));
-    // Appears above the others without taking the keyboard from the window the user types in.
+    setWindowTitle(QStringLiteral("Chimora reminder"));
+    setAccessibleName(QStringLiteral("Chimora reminder"));
+    // No title bar, so the window draws its own thin frame along its edge.
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    // A keystroke meant for another window must not land here and dismiss the reminder unread.
     setAttribute(Qt::WA_ShowWithoutActivating);
     setGeometry(QRect(QPoint(twips(2850), twips(3780)), twips_rect(0, 0, 4920, 2085).size()));
     setFixedSize(size());
@@ -24,46 +36,94 @@ remainder_frm::remainder_frm(const QString& name, const QString& music, QWidget*
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(twips_rect(120, 345, 4695, 1095));
+    // The alert's text as typed: markup-looking text is not interpreted.
+    Label1->setTextFormat(Qt::PlainText);
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QFont font;
+    // P052 and TeX Gyre Pagella are Palatino's metric clones in Debian's font packages.
     font.setFamilies({QStringLiteral("Palatino Linotype"), QStringLiteral("P052"),
                       QStringLiteral("TeX Gyre Pagella"), QStringLiteral("Palatino")});
     font.setPointSizeF(21.75);
     font.setBold(true);
     font.setItalic(true);
     Label1->setFont(font);
-    Label1->setText(name);
+    Label1->setText(shown_text(name));
+    Label1->setAccessibleDescription(QStringLiteral("Alert text"));
 
     Command1 = new QPushButton(QStringLiteral("Close"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(twips_rect(1793, 1665, 1335, 315));
-    setFocusProxy(Command1);
+    Command1->setAccessibleName(QStringLiteral("Close"));
+    Command1->setAccessibleDescription(QStringLiteral("Closes the reminder and stops its music"));
+    // Focus inside the window, ready for when the user comes to it.
+    Command1->setFocus();
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
-
-    play(music);
 }
 
-remainder_frm::~remainder_frm() {
-    if (player_) {
-        player_->stop();
+QMediaPlayer* remainder_frm::player() const {
+    return player_;
+}
+
+void remainder_frm::showEvent(QShowEvent* event) {
+    QFrame::showEvent(event);
+    hide_taskbar_button(*this);
+    QTimer::singleShot(undrawn_music_delay_ms, this, &remainder_frm::start_music);
+}
+
+void remainder_frm::paintEvent(QPaintEvent* event) {
+    QFrame::paintEvent(event);
+    if (!music_started_) {
+        // Making the first player of a run takes a noticeable moment: the text goes on screen
+        // first, and the music follows once this drawing has been shown.
+        QTimer::singleShot(0, this, &remainder_frm::start_music);
     }
 }
 
-void remainder_frm::play(const QString& music) {
-    // Only a readable regular file goes to the player: never a folder, a pipe or a URL.
-    const QFileInfo info(music);
-    if (music.isEmpty() || !info.isFile() || !info.isReadable()) {
+void remainder_frm::closeEvent(QCloseEvent* event) {
+    // The music stops with the window, also in the middle of the file, and a window closed
+    // before its music began stays silent.
+    music_started_ = true;
+    release_player();
+    QFrame::closeEvent(event);
+}
+
+void remainder_frm::start_music() {
+    if (music_started_) {
+        return;
+    }
+    music_started_ = true;
+    // Only a readable regular file reaches the player: a folder, a device or a URL plays
+    // nothing, and a named pipe is never opened, since opening one blocks until a writer comes.
+    const QFileInfo info(music_);
+    if (music_.isEmpty() || !info.isFile() || !info.isReadable()) {
         return;
     }
     player_ = new QMediaPlayer(this);
-    output_ = new QAudioOutput(this);
-    output_->setVolume(
+    auto* output = new QAudioOutput(player_);
+    output->setVolume(
         QAudio::convertVolume(-6.0f, QAudio::DecibelVolumeScale, QAudio::LinearVolumeScale));
-    player_->setAudioOutput(output_);
+    player_->setAudioOutput(output);
     player_->setLoops(1);
+    connect(player_, &QMediaPlayer::errorOccurred, this, &remainder_frm::release_player);
+    connect(player_, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus s) {
+        if (s == QMediaPlayer::EndOfMedia || s == QMediaPlayer::InvalidMedia) {
+            release_player();
+        }
+    });
     player_->setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
     player_->play();
+}
+
+void remainder_frm::release_player() {
+    if (!player_) {
+        return;
+    }
+    QMediaPlayer* player = player_;
+    player_ = nullptr;
+    player->stop();
+    // Later, since this may run inside one of the player's own signals.
+    player->deleteLater();
 }
 
 }  // namespace chimora

@@ -1,31 +1,42 @@
 #pragma once
 
-#include <QWidget>
+#include <QFrame>
+#include <QPointer>
 
-class QAudioOutput;
+class QCloseEvent;
+class QPaintEvent;
+class QShowEvent;
 class QLabel;
 class QMediaPlayer;
 class QPushButton;
 
 namespace chimora {
 
-// Shows one alert's text in large letters and plays its music once. The player lives only
-// as long as the window.
-class remainder_frm : public QWidget {
+// Shows one alert's text in large letters and plays its music once. It opens above the other
+// windows without taking the keyboard from the one the user is typing in. The player exists
+// only while a file is being played: it is made as soon as the window is on screen, and
+// released when the music ends, fails, or the window closes.
+class remainder_frm : public QFrame {
     Q_OBJECT
   public:
     remainder_frm(const QString& name, const QString& music, QWidget* parent = nullptr);
-    ~remainder_frm() override;
 
     QLabel* Label1;
     QPushButton* Command1;
-    QMediaPlayer* player() const { return player_; }
+    QMediaPlayer* player() const;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
   private:
-    void play(const QString& music);
+    void start_music();
+    void release_player();
 
-    QMediaPlayer* player_ = nullptr;
-    QAudioOutput* output_ = nullptr;
+    QString music_;
+    bool music_started_ = false;
+    QPointer<QMediaPlayer> player_;
 };
 
 }  // namespace chimora

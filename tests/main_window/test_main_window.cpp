@@ -105,7 +105,6 @@ class test_main_window : public QObject {
             {w.List1, "", QRect(24, 96, 265, 82)},
             {w.delete_alert_btn, "&Delete Alert", QRect(164, 208, 89, 25)},
             {w.add_alert_btn, "&Add Alert", QRect(60, 208, 89, 25)},
-            {w.Label1, "Chimora...", QRect(100, 32, 113, 33)},
         };
         for (const auto& [control, caption, place] : controls) {
             QCOMPARE(control->geometry(), place);
@@ -114,6 +113,12 @@ class test_main_window : public QObject {
             }
         }
         QCOMPARE(w.Label1->text(), QStringLiteral("Chimora..."));
+        // At its place, at least as large as laid out, and wide enough for the whole title.
+        QCOMPARE(w.Label1->pos(), QPoint(100, 32));
+        QCOMPARE(w.Label1->height(), 33);
+        QVERIFY(w.Label1->width() >= 113);
+        QVERIFY(w.Label1->width() >= w.Label1->sizeHint().width());
+        QVERIFY(w.Label1->geometry().right() < w.width());
         QVERIFY(w.Label1->font().bold() && w.Label1->font().italic());
         QCOMPARE(w.Label1->font().pointSize(), 24);
         QCOMPARE(w.Label1->font().families().first(), QStringLiteral("Times New Roman"));
@@ -256,9 +261,11 @@ class test_main_window : public QObject {
         QCOMPARE(shown->findChild<QLabel*>("Label1")->text(), QStringLiteral("first"));
         QCOMPARE(window_->pending_reminders(), 1);
         shown->close();
-        QTRY_VERIFY(window_->reminder_window() && window_->reminder_window() != shown);
-        QCOMPARE(window_->reminder_window()->findChild<QLabel*>("Label1")->text(),
-                 QStringLiteral("second"));
+        // The next one may reuse the address of the one just closed: tell them by their text.
+        QTRY_VERIFY(window_->reminder_window() &&
+                    window_->reminder_window()->findChild<QLabel*>("Label1")->text() ==
+                        QStringLiteral("second"));
+        QCOMPARE(window_->pending_reminders(), 0);
         window_->reminder_window()->close();
     }
 };

@@ -99,6 +99,12 @@ class test_alert_file : public QObject {
             << crlf_lines({QByteArray("a\0b", 3), "01-01-2027", "1:00:00 AM", "\xff\xfe"})
             << QStringList{QString(QStringLiteral("a")) + QChar(0) + QStringLiteral("b")}
             << QStringList{QString(2, QChar::ReplacementCharacter)};
+        // Each line is decoded on its own: the character cut at the end of the name neither
+        // vanishes nor takes the first byte of the date with it.
+        QTest::newRow("character cut at a line end")
+            << crlf_lines({"a\xe2\x98", QByteArray("\x95") + "01-01-2027", "1:00:00 AM", "m"})
+            << QStringList{QStringLiteral("a") + QString(2, QChar::ReplacementCharacter)}
+            << QStringList{"m"};
         // The line reader reads in 64 KiB chunks; here the CR ends one chunk and its LF starts
         // the next.
         QTest::newRow("CR LF across a read chunk")

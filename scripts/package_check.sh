@@ -1,0 +1,199 @@
+#!/usr/bin/env bash
+# Builds Chimora's Debian package, validates its launcher entry and AppStream metadata,
+# installs it on this machine, starts the installed program from its launcher entry on the
+# headless desktop (scripts/rig.sh, tint2) and checks that it docks its icon and registers the
+# installed path for autostart; the package is purged afterwards, also when a check fails.
+#
+#   scripts/package_check.sh [BUILD_DIR]
+#
+# BUILD_DIR (default build-package/) is a build folder for the package alone: it is configured
+# as a Release build without the tests.
+#
+# Installing needs root (through sudo when not root). A chimora package installed before is
+# never touched: the check refuses to run instead.
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+top=$(dirname "$here")
+build=${1:-$top/build-package}
+readonly desktop_entry=/usr/share/applications/chimora.desktop
+readonly metainfo=org.example.chimora.metainfo.xml
+readonly installed_bin=/usr/bin/chimora
+readonly icon_sizes=(16 22 24 32 48 64 128 256)
+
+fail() {
+    echo "package_check: FAIL: $*" >&2
+    exit 1
+}
+
+ok() {
+    echo "package_check: ok: $*"
+}
+
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then
+    as_root=(sudo)
+fi
+
+installed() {
+    dpkg-query -W -f='${Status}' chimora 2>/dev/null | grep -q 'install ok installed'
+}
+
+alive() {
+    local state
+    state=$(awk '{ sub(/^.*\) /, ""); print $1 }' "/proc/$1/stat" 2>/dev/null) || return 1
+    [[ -n $state && $state != Z ]]
+}
+
+# The launcher starts the program detached from this shell; it is found by its executable and
+# the rig it inherited.
+program_pid() {
+    local exe pid
+    for exe in /proc/[0-9]*/exe; do
+        [[ $(readlink "$exe" 2>/dev/null) == "$installed_bin" ]] || continue
+        pid=${exe#/proc/}
+        pid=${pid%/exe}
+        if alive "$pid" &&
+            tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "RIG_DIR=$rig"; then
+            echo "$pid"
+            return 0
+        fi
+    done
+    return 1
+}
+
+# The docked icon is a window of the program's class, with XEmbed info, inside the tray host.
+docked_icon() {
+    local window
+    for window in $(xdotool search --onlyvisible --class '^chimora$' 2>/dev/null); do
+        if xprop -id "$window" _XEMBED_INFO | grep -q '^_XEMBED_INFO(_XEMBED_INFO)' &&
+            ! xwininfo -children -id "$window" | grep -q '^ *Parent window id: .*(the root window)'
+        then
+            return 0
+        fi
+    done
+    return 1
+}
+
+program_ended() {
+    ! alive "$pid"
+}
+
+# wait_for SECONDS COMMAND...
+wait_for() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.2
+    done
+}
+
+rig='' pid='' we_installed=''
+cleanup() {
+    local status=$?
+    set +e
+    if [[ -n $pid ]] && alive "$pid"; then
+        kill -KILL "$pid"
+    fi
+    if [[ -n $rig ]]; then
+        "$here/rig.sh" stop "$rig"
+        rm -rf "$rig"
+    fi
+    if [[ -n $we_installed ]]; then
+        "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq \
+            -o DPkg::Lock::Timeout=120 chimora >/dev/null || status=1
+        if installed || [[ -e $installed_bin ]]; then
+            echo "package_check: FAIL: chimora is still installed after the purge" >&2
+            status=1
+        fi
+    fi
+    exit "$status"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM HUP
+
+# quietly DESCRIPTION COMMAND...: runs COMMAND, showing its output only when it fails.
+quietly() {
+    local what=$1 log
+    shift
+    log=$(mktemp)
+    if ! "$@" >"$log" 2>&1; then
+        cat "$log" >&2
+        rm -f "$log"
+        fail "$what"
+    fi
+    rm -f "$log"
+}
+
+# A release build of its own, so that the package is what a release gives.
+quietly "cmake configure" \
+    cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCHIMORA_TESTS=OFF
+quietly "cmake build" cmake --build "$build" -j "$(nproc)"
+rm -f "$build"/package/chimora_*.deb
+quietly "cpack" cpack --config "$build/CPackConfig.cmake" -G DEB -B "$build/package"
+debs=("$build"/package/chimora_*.deb)
+[[ -f ${debs[0]} && ${#debs[@]} -eq 1 ]] || fail "cpack made no single chimora_*.deb"
+deb=${debs[0]}
+ok "built $(basename "$deb")"
+
+desktop-file-validate "$top/packaging/chimora.desktop" || fail "desktop-file-validate"
+ok "desktop-file-validate packaging/chimora.desktop"
+appstreamcli validate --no-net "$top/packaging/$metainfo" >/dev/null ||
+    fail "appstreamcli validate: $(appstreamcli validate --no-net "$top/packaging/$metainfo")"
+ok "appstreamcli validate --no-net packaging/$metainfo"
+version=$(dpkg-deb -f "$deb" Version)
+grep -q "<release version=\"$version\"" "$top/packaging/$metainfo" ||
+    fail "the metainfo has no release entry for version $version"
+depends=$(dpkg-deb -f "$deb" Depends)
+for needed in gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-pulseaudio \
+    fonts-liberation fonts-urw-base35 fonts-texgyre libqt6widgets6 libqt6multimedia6; do
+    [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "Depends lacks $needed: $depends"
+done
+ok "Depends: $depends"
+
+! installed || fail "a chimora package is installed already; purge it first"
+we_installed=1
+cd "$(dirname "$deb")"
+quietly "apt-get install ./$(basename "$deb")" "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y -o DPkg::Lock::Timeout=120 "./$(basename "$deb")"
+cd "$top"
+installed || fail "dpkg does not list chimora as installed"
+ok "apt-get install ./$(basename "$deb")"
+
+desktop-file-validate "$desktop_entry" || fail "desktop-file-validate $desktop_entry"
+appstreamcli validate --no-net "/usr/share/metainfo/$metainfo" >/dev/null ||
+    fail "appstreamcli validate /usr/share/metainfo/$metainfo"
+for size in "${icon_sizes[@]}"; do
+    icon=/usr/share/icons/hicolor/${size}x$size/apps/chimora.png
+    [[ $(identify -format '%wx%h' "$icon" 2>/dev/null) == "${size}x$size" ]] ||
+        fail "$icon missing or not $size x $size"
+done
+[[ -s /usr/share/icons/hicolor/scalable/apps/chimora.svg ]] || fail "scalable icon missing"
+ok "installed entry, metainfo and hicolor icons (${icon_sizes[*]}, scalable)"
+
+rig=$(mktemp -d /tmp/chimora-pkg.XXXXXX)
+"$here/rig.sh" start "$rig" tint2
+# shellcheck disable=SC1091
+source "$rig/env"
+autostart=$XDG_CONFIG_HOME/autostart/chimora.desktop
+
+gio launch "$desktop_entry" || fail "gio launch $desktop_entry"
+wait_for 20 program_pid >/dev/null || fail "no $installed_bin running after gio launch"
+pid=$(program_pid)
+ok "gio launch started $installed_bin (PID $pid)"
+wait_for 20 docked_icon || fail "the icon did not dock in tint2"
+ok "the icon docked in tint2"
+wait_for 10 test -s "$autostart" || fail "no autostart entry $autostart"
+grep -qxF "Exec=\"$installed_bin\"" "$autostart" || fail "autostart entry: $(cat "$autostart")"
+desktop-file-validate "$autostart" || fail "desktop-file-validate $autostart"
+ok "autostart entry names $installed_bin"
+
+# SIGTERM runs the unload steps, which write the autostart entry once more.
+rm "$autostart"
+kill -TERM "$pid"
+wait_for 10 program_ended || fail "chimora did not end on SIGTERM"
+pid=
+grep -qxF "Exec=\"$installed_bin\"" "$autostart" 2>/dev/null ||
+    fail "no autostart entry naming $installed_bin after SIGTERM"
+ok "ended on SIGTERM, autostart entry rewritten"
+echo "package_check: all checks passed"

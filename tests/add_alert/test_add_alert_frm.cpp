@@ -1,0 +1,716 @@
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "store/alert_file.h"
+#include "support/fake_autostart_entry.h"
+#include "support/fake_clock.h"
+#include "windows/add_alert_frm.h"
+#include "windows/file_chooser.h"
+#include "windows/main.h"
+#include "windows/message_box.h"
+
+using namespace chimora;
+using chimora::testing::fake_autostart_entry;
+using chimora::testing::fake_clock;
+
+namespace {
+
+const QString time_message = QStringLiteral("Please Check The Time! ! !");
+const QString full_message = QStringLiteral("No More Alerts Can Be Added! ! !");
+const QString music_title = QStringLiteral("Select The Music File to Play");
+const QDateTime ten_am(QDate(2026, 12, 20), QTime(10, 0, 0));
+
+// The visible state of the boxes, to see that a refused Add Alert changed nothing.
+QStringList entries_of(const add_alert_frm* dialog) {
+    return {dialog->alert_name_text->text(),
+            dialog->Calendar1->selectedDate().toString(Qt::ISODate),
+            dialog->hrs_combo->currentText(),
+            dialog->mins_combo->currentText(),
+            dialog->secs_combo->currentText(),
+            dialog->am_pm_combo->currentText(),
+            dialog->music->isChecked() ? QStringLiteral("checked") : QStringLiteral("clear"),
+            dialog->music_path()};
+}
+
+QStringList items_of(const QComboBox* box) {
+    QStringList out;
+    for (int k = 0; k < box->count(); ++k) {
+        out << box->itemText(k);
+    }
+    return out;
+}
+
+QStringList numbers(int first, int last) {
+    QStringList out;
+    for (int n = first; n <= last; ++n) {
+        out << QStringLiteral(" %1").arg(n);
+    }
+    return out;
+}
+
+// "AM" or "PM" picks the entry; anything else is typed into the edit field.
+void set_marker(QComboBox* box, const QString& marker) {
+    const int entry = box->findText(marker, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (entry >= 0) {
+        box->setCurrentIndex(entry);
+    } else {
+        box->setCurrentIndex(-1);
+        box->setEditText(marker);
+    }
+}
+
+}  // namespace
+
+class test_add_alert_frm : public QObject {
+    Q_OBJECT
+  private:
+    QTemporaryDir dir_;
+    fake_clock clock_;
+    fake_autostart_entry autostart_;
+    std::unique_ptr<alert_file> file_;
+    std::unique_ptr<chimora::main> owner_;
+    QStringList messages_;
+    QStringList chooser_titles_;
+    // The file chooser's answers in turn; an empty text is a cancel.
+    QStringList chooser_answers_;
+
+    QString path() const { return dir_.filePath(QStringLiteral("chimora.ini")); }
+
+    add_alert_frm* open() {
+        owner_->show_add_alert();
+        return qobject_cast<add_alert_frm*>(owner_->add_alert_window());
+    }
+
+    add_alert_frm* open_active() {
+        add_alert_frm* dialog = open();
+        dialog->activateWindow();
+        if (!QTest::qWaitForWindowActive(dialog)) {
+            return nullptr;
+        }
+        return dialog;
+    }
+
+    bool dialog_closed() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return owner_->add_alert_window() == nullptr;
+    }
+
+    QByteArray file_bytes() const {
+        QFile in(path());
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    }
+
+    void fill_in(add_alert_frm* dialog, QDate day, const QString& hour, const QString& minute,
+                 const QString& second, const QString& marker) {
+        dialog->alert_name_text->setText(QStringLiteral("Pay rent"));
+        dialog->Calendar1->setSelectedDate(day);
+        dialog->hrs_combo->setEditText(hour);
+        dialog->mins_combo->setEditText(minute);
+        dialog->secs_combo->setEditText(second);
+        set_marker(dialog->am_pm_combo, marker);
+    }
+
+  private slots:
+    void init() {
+        QVERIFY(dir_.isValid());
+        QFile::remove(path());
+        clock_.at = ten_am;
+        messages_.clear();
+        chooser_titles_.clear();
+        chooser_answers_.clear();
+        message_box::set_hook([this](QWidget*, const QString& text) { messages_ << text; });
+        file_chooser::set_hook([this](QWidget*, const QString& title) {
+            chooser_titles_ << title;
+            return chooser_answers_.isEmpty() ? QString() : chooser_answers_.takeFirst();
+        });
+        file_ = std::make_unique<alert_file>(path());
+        owner_ = std::make_unique<chimora::main>(clock_, *file_, autostart_);
+    }
+
+    void cleanup() {
+        delete owner_->add_alert_window();
+        delete owner_->reminder_window();
+        owner_.reset();
+        file_.reset();
+        message_box::set_hook({});
+        file_chooser::set_hook({});
+    }
+
+    void window_and_layout() {
+        add_alert_frm* dialog = open();
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Add Alert..."));
+        QCOMPARE(dialog->size(), QSize(294, 393));
+        QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
+        QVERIFY(dialog->parentWidget() == nullptr);
+        const Qt::WindowFlags flags = dialog->windowFlags();
+        // A tool window has no taskbar button.
+        QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool);
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        // The platform may place the frame or the client area at the point asked for.
+        const QPoint off_centre =
+            dialog->geometry().center() - dialog->screen()->availableGeometry().center();
+        QVERIFY2(qAbs(off_centre.x()) <= 3 && qAbs(off_centre.y()) <= 3,
+                 qPrintable(QStringLiteral("%1, %2").arg(off_centre.x()).arg(off_centre.y())));
+
+        struct control {
+            const char* name;
+            QRect place;
+            QString text;
+            QString accessible_name;
+        };
+        const control controls[] = {
+            {"Label1", QRect(56, 32, 57, 17), "Alert About:", "Alert About:"},
+            {"alert_name_text", QRect(56, 48, 193, 25), "", "Alert About"},
+            {"Calendar1", QRect(19, 96, 257, 153), "", "Alert date"},
+            {"Label5", QRect(15, 264, 89, 17), "Time (HH:MM:SS):", "Time (HH:MM:SS):"},
+            {"hrs_combo", QRect(103, 264, 41, 21), "", "Hours"},
+            {"mins_combo", QRect(143, 264, 41, 21), "", "Minutes"},
+            {"secs_combo", QRect(183, 264, 41, 21), "", "Seconds"},
+            {"am_pm_combo", QRect(223, 264, 41, 21), "", "AM/PM"},
+            {"music", QRect(100, 312, 17, 17), "", "Play music"},
+            {"Label2", QRect(124, 312, 73, 17), "Play music...", "Play music..."},
+            {"add", QRect(48, 352, 81, 33), "&Add Alert", "Add Alert"},
+            {"Command1", QRect(144, 352, 81, 33), "&Cancel", "Cancel"},
+        };
+        for (const control& c : controls) {
+            const auto* widget = dialog->findChild<QWidget*>(QLatin1String(c.name));
+            QVERIFY2(widget, c.name);
+            QCOMPARE(widget->parentWidget(), dialog);
+            QCOMPARE(widget->geometry(), c.place);
+            QCOMPARE(widget->accessibleName(), c.accessible_name);
+            if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+                QCOMPARE(label->text(), c.text);
+            } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+                QCOMPARE(button->text(), c.text);
+            }
+        }
+        for (QComboBox* box :
+             {dialog->hrs_combo, dialog->mins_combo, dialog->secs_combo, dialog->am_pm_combo}) {
+            QVERIFY(box->isEditable());
+        }
+        QCOMPARE(items_of(dialog->hrs_combo), numbers(1, 12));
+        QCOMPARE(items_of(dialog->mins_combo), numbers(0, 59));
+        QCOMPARE(items_of(dialog->secs_combo), numbers(0, 59));
+        QCOMPARE(items_of(dialog->am_pm_combo), QStringList({"AM", "PM"}));
+        for (const QPushButton* button : {dialog->add, dialog->Command1}) {
+            QVERIFY(!button->isDefault());
+            QVERIFY(!button->autoDefault());
+        }
+    }
+
+    void focus_and_tab_order() {
+        add_alert_frm* dialog = open_active();
+        QVERIFY(dialog);
+        QCOMPARE(QApplication::focusWidget(), dialog->alert_name_text);
+        const QList<QWidget*> order = {
+            dialog->music,      dialog->add,         dialog->Command1,
+            dialog->Calendar1,  dialog->hrs_combo,   dialog->mins_combo,
+            dialog->secs_combo, dialog->am_pm_combo, dialog->alert_name_text};
+        for (QWidget* expected : order) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY2(focus == expected || expected->isAncestorOf(focus),
+                     qPrintable(QStringLiteral("expected %1, focus on %2")
+                                    .arg(expected->objectName(),
+                                         focus ? focus->metaObject()->className() : "nothing")));
+        }
+    }
+
+    void defaults_at_load_data() {
+        QTest::addColumn<QDateTime>("at");
+        QTest::addColumn<QString>("hour");
+        QTest::addColumn<QString>("minute");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<int>("marker_entry");
+        QTest::addColumn<QString>("marker");
+
+        QTest::newRow("14:35:20 is 2 PM")
+            << QDateTime(QDate(2027, 3, 26), QTime(14, 35, 20)) << " 2"
+            << " 35"
+            << " 20" << 1 << "PM";
+        QTest::newRow("09:05:07 has no marker")
+            << QDateTime(QDate(2027, 3, 26), QTime(9, 5, 7)) << " 9"
+            << " 5"
+            << " 7" << -1 << "";
+        QTest::newRow("noon is 12 without marker")
+            << QDateTime(QDate(2027, 3, 26), QTime(12, 10, 0)) << " 12"
+            << " 10"
+            << " 0" << -1 << "";
+        // Mended: an empty hour box would make an alert the scan cannot read.
+        QTest::newRow("00:10:00 is 12 AM")
+            << QDateTime(QDate(2027, 3, 26), QTime(0, 10, 0)) << " 12"
+            << " 10"
+            << " 0" << 0 << "AM";
+        QTest::newRow("23:59:59 is 11 PM")
+            << QDateTime(QDate(2027, 12, 31), QTime(23, 59, 59)) << " 11"
+            << " 59"
+            << " 59" << 1 << "PM";
+    }
+
+    void defaults_at_load() {
+        QFETCH(QDateTime, at);
+        clock_.at = at;
+        add_alert_frm* dialog = open();
+        QCOMPARE(dialog->Calendar1->selectedDate(), at.date());
+        QTEST(dialog->hrs_combo->currentText(), "hour");
+        QTEST(dialog->mins_combo->currentText(), "minute");
+        QTEST(dialog->secs_combo->currentText(), "second");
+        QTEST(dialog->am_pm_combo->currentIndex(), "marker_entry");
+        QTEST(dialog->am_pm_combo->currentText(), "marker");
+        QCOMPARE(dialog->alert_name_text->text(), QString());
+        QVERIFY(!dialog->music->isChecked());
+        QCOMPARE(dialog->music_path(), QString());
+        QVERIFY(chooser_titles_.isEmpty());
+    }
+
+    void texts_stored_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("hour");
+        QTest::addColumn<QString>("minute");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("marker");
+        QTest::addColumn<QString>("stored_name");
+        QTest::addColumn<QString>("time");
+
+        const QString pay = QStringLiteral("Pay rent");
+        QTest::newRow("entries with PM") << pay << " 9"
+                                         << " 5"
+                                         << " 7"
+                                         << "PM" << pay << "9:05:07 PM";
+        QTest::newRow("no marker ends in a blank") << pay << " 9"
+                                                   << " 5"
+                                                   << " 7"
+                                                   << "" << pay << "9:05:07 ";
+        QTest::newRow("typed hour 09 keeps its zero") << pay << "09"
+                                                      << " 5"
+                                                      << " 7"
+                                                      << "PM" << pay << "09:05:07 PM";
+        QTest::newRow("typed minute 7 gains a zero") << pay << " 9"
+                                                     << "7"
+                                                     << " 7"
+                                                     << "PM" << pay << "9:07:07 PM";
+        QTest::newRow("typed minute 007 stays") << pay << " 9"
+                                                << "007"
+                                                << " 7"
+                                                << "PM" << pay << "9:007:07 PM";
+        QTest::newRow("blanks round a typed second") << pay << "  9 "
+                                                     << " 5"
+                                                     << "  7  "
+                                                     << "AM" << pay << "9:05:07 AM";
+        QTest::newRow("typed pm counts as PM") << pay << " 9"
+                                               << " 5"
+                                               << " 7"
+                                               << "pm" << pay << "9:05:07 PM";
+        QTest::newRow("typed ' Am ' counts as AM") << pay << " 9"
+                                                   << " 5"
+                                                   << " 7"
+                                                   << " Am " << pay << "9:05:07 AM";
+        QTest::newRow("hour 0 without marker") << pay << "0"
+                                               << " 0"
+                                               << " 0"
+                                               << "" << pay << "0:00:00 ";
+        QTest::newRow("hour 23 without marker") << pay << "23"
+                                                << " 59"
+                                                << " 59"
+                                                << "" << pay << "23:59:59 ";
+        QTest::newRow("12 AM") << pay << " 12"
+                               << " 0"
+                               << " 0"
+                               << "AM" << pay << "12:00:00 AM";
+        QTest::newRow("name kept as typed") << "  two  blanks "
+                                            << " 9"
+                                            << " 5"
+                                            << " 7"
+                                            << "PM"
+                                            << "  two  blanks "
+                                            << "9:05:07 PM";
+        QTest::newRow("empty name") << ""
+                                    << " 9"
+                                    << " 5"
+                                    << " 7"
+                                    << "PM"
+                                    << ""
+                                    << "9:05:07 PM";
+        QTest::newRow("CR and LF in the name become blanks") << "Pay\r\nrent\rnow\nplease"
+                                                             << " 9"
+                                                             << " 5"
+                                                             << " 7"
+                                                             << "PM"
+                                                             << "Pay  rent now please"
+                                                             << "9:05:07 PM";
+    }
+
+    void texts_stored() {
+        QFETCH(QString, name);
+        QFETCH(QString, hour);
+        QFETCH(QString, minute);
+        QFETCH(QString, second);
+        QFETCH(QString, marker);
+        QFETCH(QString, stored_name);
+        QFETCH(QString, time);
+
+        add_alert_frm* dialog = open();
+        fill_in(dialog, QDate(2027, 3, 5), hour, minute, second, marker);
+        dialog->alert_name_text->setText(name);
+        QTest::mouseClick(dialog->add, Qt::LeftButton);
+
+        QCOMPARE(messages_, QStringList());
+        QVERIFY(dialog_closed());
+        const alert_table& table = owner_->table();
+        QCOMPARE(table.alert_count, 1);
+        QCOMPARE(table.alert_names[0], stored_name);
+        QCOMPARE(table.alert_dates[0], QStringLiteral("03-05-2027"));
+        QCOMPARE(table.alert_times[0], time);
+        QCOMPARE(table.alert_music[0], QString());
+        QCOMPARE(owner_->List1->count(), 1);
+        QCOMPARE(owner_->List1->item(0)->text(),
+                 "Alert about: " + stored_name + " On: 03-05-2027 At:" + time);
+        QVERIFY(owner_->Timer1.is_enabled());
+        QCOMPARE(file_bytes(), (stored_name + "\r\n03-05-2027\r\n" + time + "\r\n\r\n").toUtf8());
+        QVERIFY(!owner_->reminder_window());
+    }
+
+    void past_or_stored_data() {
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<QString>("hour");
+        QTest::addColumn<QString>("marker");
+        QTest::addColumn<bool>("shown");
+
+        // Now is 10:00:00 on 20 December 2026.
+        const QDate yesterday(2026, 12, 19);
+        QTest::newRow("yesterday 8:00:00 shown at once") << yesterday << "8"
+                                                         << "" << true;
+        QTest::newRow("yesterday 11:00:00 PM stored") << yesterday << "11"
+                                                      << "PM" << false;
+        // The test time has no marker: 9 PM is judged as 09:00:00.
+        QTest::newRow("yesterday 9:00:00 PM shown at once") << yesterday << "9"
+                                                            << "PM" << true;
+        QTest::newRow("yesterday at the present second stored") << yesterday << "10"
+                                                                << "" << false;
+        QTest::newRow("last year just before now shown at once") << QDate(2025, 12, 21) << "9"
+                                                                 << "" << true;
+        QTest::newRow("today earlier stored") << QDate(2026, 12, 20) << "8"
+                                              << "" << false;
+        QTest::newRow("tomorrow earlier stored") << QDate(2026, 12, 21) << "1"
+                                                 << "AM" << false;
+        QTest::newRow("a later year stored") << QDate(2027, 1, 1) << "1"
+                                             << "" << false;
+    }
+
+    void past_or_stored() {
+        QFETCH(QDate, day);
+        QFETCH(QString, hour);
+        QFETCH(QString, marker);
+        QFETCH(bool, shown);
+
+        add_alert_frm* dialog = open();
+        fill_in(dialog, day, hour, "00", "00", marker);
+        chooser_answers_ << QStringLiteral("/music/bell.ogg");
+        QTest::mouseClick(dialog->music, Qt::LeftButton);
+        QTest::mouseClick(dialog->add, Qt::LeftButton);
+
+        QVERIFY(dialog_closed());
+        QCOMPARE(messages_, QStringList());
+        if (shown) {
+            QVERIFY(owner_->reminder_window());
+            QCOMPARE(owner_->name_alert, QStringLiteral("Pay rent"));
+            QCOMPARE(owner_->audio_file_name, QStringLiteral("/music/bell.ogg"));
+            QCOMPARE(owner_->table().alert_count, 0);
+            QCOMPARE(owner_->List1->count(), 0);
+            QVERIFY(!owner_->Timer1.is_enabled());
+            QVERIFY(!QFile::exists(path()));
+        } else {
+            QVERIFY(!owner_->reminder_window());
+            QCOMPARE(owner_->name_alert, QString());
+            QCOMPARE(owner_->table().alert_count, 1);
+            QCOMPARE(owner_->table().alert_music[0], QStringLiteral("/music/bell.ogg"));
+            QCOMPARE(owner_->List1->count(), 1);
+            QVERIFY(owner_->Timer1.is_enabled());
+        }
+    }
+
+    void unchanged_defaults_fire_at_next_tick() {
+        add_alert_frm* dialog = open();
+        dialog->alert_name_text->setText(QStringLiteral("Tea"));
+        clock_.at = ten_am.addSecs(5);
+        QTest::mouseClick(dialog->add, Qt::LeftButton);
+        QVERIFY(dialog_closed());
+        QCOMPARE(owner_->table().alert_count, 1);
+        QCOMPARE(owner_->table().alert_dates[0], QStringLiteral("12-20-2026"));
+        QCOMPARE(owner_->table().alert_times[0], QStringLiteral("10:00:00 "));
+
+        owner_->scan().tick();
+        QVERIFY(owner_->reminder_window());
+        QCOMPARE(owner_->name_alert, QStringLiteral("Tea"));
+        QCOMPARE(owner_->table().alert_count, 0);
+    }
+
+    void music_choices_data() {
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<bool>("checked");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QStringList>("messages");
+
+        QTest::newRow("no click, no music") << QStringList() << false << "" << QStringList();
+        QTest::newRow("check and cancel: tick shown, no music")
+            << QStringList{""} << true << "" << QStringList();
+        QTest::newRow("choose A, clear and cancel keeps A")
+            << QStringList{"/music/a.ogg", ""} << false << "/music/a.ogg" << QStringList();
+        QTest::newRow("choose A, clear choosing B gives B")
+            << QStringList{"/music/a.ogg", "/music/b.ogg"} << false << "/music/b.ogg"
+            << QStringList();
+        QTest::newRow("choose A, clear, check and cancel keeps A")
+            << QStringList{"/music/a.ogg", "", ""} << true << "/music/a.ogg" << QStringList();
+        QTest::newRow("a path with CR is refused, A kept")
+            << QStringList{"/music/a.ogg", "/music/b\r.ogg"} << false << "/music/a.ogg"
+            << QStringList{"This Music File Cannot Be Used: Its Name Holds A Line Break! ! !"};
+        QTest::newRow("a path with LF is taken")
+            << QStringList{"/music/b\n.ogg"} << true << "/music/b\n.ogg" << QStringList();
+    }
+
+    void music_choices() {
+        QFETCH(QStringList, answers);
+        QFETCH(bool, checked);
+        QFETCH(QString, stored);
+        QFETCH(QStringList, messages);
+
+        add_alert_frm* dialog = open();
+        fill_in(dialog, QDate(2027, 3, 5), " 9", " 5", " 7", "PM");
+        chooser_answers_ = answers;
+        for (qsizetype k = 0; k < answers.size(); ++k) {
+            QTest::mouseClick(dialog->music, Qt::LeftButton);
+        }
+        QCOMPARE(chooser_titles_, QStringList(answers.size(), music_title));
+        QCOMPARE(dialog->music->isChecked(), checked);
+        QCOMPARE(messages_, messages);
+
+        QTest::mouseClick(dialog->add, Qt::LeftButton);
+        QVERIFY(dialog_closed());
+        QCOMPARE(owner_->table().alert_count, 1);
+        QCOMPARE(owner_->table().alert_music[0], stored);
+    }
+
+    void closing_stores_nothing_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Cancel") << "Cancel";
+        QTest::newRow("Alt+C") << "Alt+C";
+        QTest::newRow("close box") << "close box";
+    }
+
+    void closing_stores_nothing() {
+        QFETCH(QString, how);
+        add_alert_frm* dialog = open_active();
+        QVERIFY(dialog);
+        fill_in(dialog, QDate(2027, 3, 5), " 9", " 5", " 7", "PM");
+        chooser_answers_ << QStringLiteral("/music/a.ogg");
+        QTest::mouseClick(dialog->music, Qt::LeftButton);
+        if (how == QLatin1String("Cancel")) {
+            QTest::mouseClick(dialog->Command1, Qt::LeftButton);
+        } else if (how == QLatin1String("Alt+C")) {
+            QTest::keyClick(dialog->alert_name_text, Qt::Key_C, Qt::AltModifier);
+        } else {
+            dialog->close();
+        }
+        QTRY_VERIFY(dialog_closed());
+        QCOMPARE(owner_->table().alert_count, 0);
+        QCOMPARE(owner_->List1->count(), 0);
+        QVERIFY(!owner_->Timer1.is_enabled());
+        QVERIFY(!owner_->reminder_window());
+        QCOMPARE(owner_->name_alert, QString());
+        QVERIFY(!QFile::exists(path()));
+
+        // The next opening starts again from the clock, with no music chosen.
+        clock_.at = QDateTime(QDate(2027, 1, 2), QTime(15, 4, 3));
+        dialog = open();
+        QCOMPARE(entries_of(dialog),
+                 QStringList({"", "2027-01-02", " 3", " 4", " 3", "PM", "clear", ""}));
+        QTest::mouseClick(dialog->add, Qt::LeftButton);
+        QVERIFY(dialog_closed());
+        QCOMPARE(owner_->table().alert_music[0], QString());
+    }
+
+    void refusals_data() {
+        QTest::addColumn<QString>("hour");
+        QTest::addColumn<QString>("minute");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("marker");
+
+        QTest::newRow("empty hour") << ""
+                                    << " 5"
+                                    << " 7"
+                                    << "PM";
+        QTest::newRow("blank hour") << "   "
+                                    << " 5"
+                                    << " 7"
+                                    << "";
+        QTest::newRow("hour not a number") << "nine"
+                                           << " 5"
+                                           << " 7"
+                                           << "PM";
+        QTest::newRow("hour with a blank inside") << "1 2"
+                                                  << " 5"
+                                                  << " 7"
+                                                  << "";
+        QTest::newRow("hour 13 with PM") << "13"
+                                         << " 5"
+                                         << " 7"
+                                         << "PM";
+        QTest::newRow("hour 0 with AM") << "0"
+                                        << " 5"
+                                        << " 7"
+                                        << "AM";
+        QTest::newRow("hour 24 without marker") << "24"
+                                                << " 5"
+                                                << " 7"
+                                                << "";
+        QTest::newRow("signed hour") << "+9"
+                                     << " 5"
+                                     << " 7"
+                                     << "";
+        QTest::newRow("empty minute") << " 9"
+                                      << ""
+                                      << " 7"
+                                      << "PM";
+        QTest::newRow("minute 60") << " 9"
+                                   << "60"
+                                   << " 7"
+                                   << "PM";
+        QTest::newRow("minute -1") << " 9"
+                                   << "-1"
+                                   << " 7"
+                                   << "PM";
+        QTest::newRow("second 60") << " 9"
+                                   << " 5"
+                                   << "60"
+                                   << "PM";
+        QTest::newRow("second with a colon") << " 9"
+                                             << " 5"
+                                             << "0:7"
+                                             << "";
+        QTest::newRow("marker typed as xm") << " 9"
+                                            << " 5"
+                                            << " 7"
+                                            << "xm";
+        QTest::newRow("marker typed as P.M.") << " 9"
+                                              << " 5"
+                                              << " 7"
+                                              << "P.M.";
+    }
+
+    void refusals() {
+        QFETCH(QString, hour);
+        QFETCH(QString, minute);
+        QFETCH(QString, second);
+        QFETCH(QString, marker);
+
+        add_alert_frm* dialog = open();
+        // Yesterday: a time the scan could not read must not be shown or stored either.
+        fill_in(dialog, QDate(2026, 12, 19), hour, minute, second, marker);
+        const QStringList before = entries_of(dialog);
+        QTest::mouseClick(dialog->add, Qt::LeftButton);
+
+        QCOMPARE(messages_, QStringList{time_message});
+        QVERIFY(!dialog_closed());
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(entries_of(dialog), before);
+        QCOMPARE(owner_->table().alert_count, 0);
+        QVERIFY(!owner_->reminder_window());
+    }
+
+    void full_table_refuses_to_store() {
+        for (int k = 0; k < alert_capacity; ++k) {
+            QVERIFY(owner_->add_alert(QStringLiteral("a%1").arg(k), QStringLiteral("01-01-2030"),
+                                      QStringLiteral("1:00:00 AM"), QString()));
+        }
+        add_alert_frm* dialog = open();
+        fill_in(dialog, QDate(2027, 3, 5), " 9", " 5", " 7", "PM");
+        const QStringList before = entries_of(dialog);
+        QTest::mouseClick(dialog->add, Qt::LeftButton);
+        QCOMPARE(messages_, QStringList{full_message});
+        QVERIFY(!dialog_closed());
+        QCOMPARE(entries_of(dialog), before);
+        QCOMPARE(owner_->table().alert_count, alert_capacity);
+        QCOMPARE(owner_->List1->count(), alert_capacity);
+
+        // A moment already past needs no slot: it is still shown at once.
+        fill_in(dialog, QDate(2026, 12, 19), "8", "00", "00", "");
+        QTest::mouseClick(dialog->add, Qt::LeftButton);
+        QCOMPARE(messages_.size(), 1);
+        QVERIFY(dialog_closed());
+        QVERIFY(owner_->reminder_window());
+        QCOMPARE(owner_->table().alert_count, alert_capacity);
+    }
+
+    void enter_and_escape_do_nothing_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        for (const char* focus : {"alert_name_text", "add", "Command1", "Calendar1", "hrs_combo",
+                                  "mins_combo", "secs_combo", "am_pm_combo", "music"}) {
+            for (const int key : {int(Qt::Key_Return), int(Qt::Key_Enter), int(Qt::Key_Escape)}) {
+                QTest::addRow("%s %s", qPrintable(QKeySequence(key).toString()), focus)
+                    << QString::fromLatin1(focus) << key;
+            }
+        }
+    }
+
+    void enter_and_escape_do_nothing() {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        add_alert_frm* dialog = open_active();
+        QVERIFY(dialog);
+        // Typed texts that are no entries: Enter must not add them to the lists.
+        fill_in(dialog, QDate(2027, 3, 5), "09", "7", "007", "PM");
+        auto* target = dialog->findChild<QWidget*>(focus);
+        target->setFocus();
+        const QStringList before = entries_of(dialog);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QTest::keyClick(dialog, Qt::Key(key));
+
+        QVERIFY(!dialog_closed());
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(entries_of(dialog), before);
+        QCOMPARE(items_of(dialog->hrs_combo), numbers(1, 12));
+        QCOMPARE(items_of(dialog->mins_combo), numbers(0, 59));
+        QCOMPARE(items_of(dialog->secs_combo), numbers(0, 59));
+        QCOMPARE(items_of(dialog->am_pm_combo), QStringList({"AM", "PM"}));
+        QCOMPARE(owner_->table().alert_count, 0);
+        QVERIFY(chooser_titles_.isEmpty());
+        QVERIFY(messages_.isEmpty());
+    }
+
+    void alt_a_adds() {
+        add_alert_frm* dialog = open_active();
+        QVERIFY(dialog);
+        fill_in(dialog, QDate(2027, 3, 5), " 9", " 5", " 7", "PM");
+        QTest::keyClick(dialog->alert_name_text, Qt::Key_A, Qt::AltModifier);
+        // An access key presses the button the way a click does, released a moment later.
+        QTRY_VERIFY(dialog_closed());
+        QCOMPARE(owner_->table().alert_count, 1);
+    }
+
+    void second_opening_brings_the_open_one_forward() {
+        add_alert_frm* dialog = open();
+        fill_in(dialog, QDate(2027, 3, 5), "11", "007", " 7", "pm");
+        chooser_answers_ << QStringLiteral("/music/a.ogg");
+        QTest::mouseClick(dialog->music, Qt::LeftButton);
+        const QStringList before = entries_of(dialog);
+        clock_.at = ten_am.addSecs(3600);
+        QCOMPARE(open(), dialog);
+        QCOMPARE(entries_of(dialog), before);
+        QCOMPARE(items_of(dialog->hrs_combo), numbers(1, 12));
+    }
+};
+
+QTEST_MAIN(test_add_alert_frm)
+#include "test_add_alert_frm.moc"

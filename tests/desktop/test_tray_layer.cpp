@@ -1,0 +1,120 @@
+#include <QApplication>
+#include <QSignalSpy>
+#include <QSystemTrayIcon>
+#include <QTest>
+#include <QWidget>
+
+#include "desktop/notify_icon_data.h"
+#include "desktop/tray_layer.h"
+
+using namespace chimora;
+
+namespace {
+
+// A step of a row: an activation the tray host reports, or a wait past the double-click interval.
+constexpr int wait_past_interval = -1;
+constexpr int trigger = QSystemTrayIcon::Trigger;
+constexpr int double_click = QSystemTrayIcon::DoubleClick;
+
+}  // namespace
+
+class test_tray_layer : public QObject {
+    Q_OBJECT
+  private:
+    QWidget window_;
+
+    notify_icon_data record() {
+        notify_icon_data data;
+        data.hWnd = &window_;
+        data.szTip = QStringLiteral("Melquist's Chimora...");
+        return data;
+    }
+
+  private slots:
+    // What the tray hosts report, as the window messages the main window knows. XEmbed trays
+    // report a double-click; StatusNotifierItem hosts only one activation per click.
+    void activations_become_mouse_codes_data() {
+        QTest::addColumn<QList<int>>("steps");
+        QTest::addColumn<QList<int>>("codes");
+        QTest::newRow("single left click") << QList<int>{trigger} << QList<int>{513};
+        QTest::newRow("xembed double-click")
+            << QList<int>{trigger, double_click} << QList<int>{513, 515};
+        QTest::newRow("status notifier double-click")
+            << QList<int>{trigger, trigger} << QList<int>{513, 515};
+        QTest::newRow("three quick clicks: a double-click, then a click")
+            << QList<int>{trigger, trigger, trigger} << QList<int>{513, 515, 513};
+        QTest::newRow("a click right after an xembed double-click starts afresh")
+            << QList<int>{trigger, double_click, trigger} << QList<int>{513, 515, 513};
+        QTest::newRow("two clicks too far apart")
+            << QList<int>{trigger, wait_past_interval, trigger} << QList<int>{513, 513};
+        QTest::newRow("right button") << QList<int>{QSystemTrayIcon::Context} << QList<int>{516};
+        QTest::newRow("middle button")
+            << QList<int>{QSystemTrayIcon::MiddleClick} << QList<int>{519};
+        QTest::newRow("unknown") << QList<int>{QSystemTrayIcon::Unknown} << QList<int>{};
+    }
+    void activations_become_mouse_codes() {
+        QFETCH(QList<int>, steps);
+        QFETCH(QList<int>, codes);
+        tray_layer tray;
+        auto* icon = tray.findChild<QSystemTrayIcon*>();
+        QVERIFY(icon);
+        QSignalSpy spy(&tray, &tray_layer::mouse_code);
+        for (int step : steps) {
+            if (step == wait_past_interval) {
+                QTest::qWait(QApplication::doubleClickInterval() + 100);
+            } else {
+                emit icon->activated(QSystemTrayIcon::ActivationReason(step));
+            }
+        }
+        QList<int> got;
+        for (const QList<QVariant>& call : spy) {
+            got << call.at(0).toInt();
+        }
+        QCOMPARE(got, codes);
+    }
+
+    // The shell's rules: one icon per window and id, refused twice, deleted only when there.
+    void add_and_delete_follow_the_shell() {
+        tray_layer tray;
+        const notify_icon_data data = record();
+        QVERIFY(!tray.shell_notify_icon(tray_layer::NIM_DELETE, data));
+        QVERIFY(tray.shell_notify_icon(tray_layer::NIM_ADD, data));
+        QVERIFY(tray.has_icon());
+        QCOMPARE(tray.findChild<QSystemTrayIcon*>()->toolTip(),
+                 QStringLiteral("Melquist's Chimora..."));
+        QVERIFY(!tray.shell_notify_icon(tray_layer::NIM_ADD, data));
+        QVERIFY(tray.has_icon());
+        QVERIFY(tray.shell_notify_icon(tray_layer::NIM_DELETE, data));
+        QVERIFY(!tray.has_icon());
+        QVERIFY(!tray.shell_notify_icon(tray_layer::NIM_DELETE, data));
+    }
+
+    void a_record_for_no_window_or_another_id_is_refused() {
+        tray_layer tray;
+        notify_icon_data other_id = record();
+        other_id.uID = 2;
+        QVERIFY(!tray.shell_notify_icon(tray_layer::NIM_ADD, other_id));
+        notify_icon_data no_window = record();
+        no_window.hWnd = nullptr;
+        QVERIFY(!tray.shell_notify_icon(tray_layer::NIM_ADD, no_window));
+        QVERIFY(!tray.has_icon());
+    }
+
+    // A click before the icon went away must not pair with one on the icon added again.
+    void a_new_icon_forgets_the_click_before() {
+        tray_layer tray;
+        auto* icon = tray.findChild<QSystemTrayIcon*>();
+        const notify_icon_data data = record();
+        QSignalSpy spy(&tray, &tray_layer::mouse_code);
+        tray.shell_notify_icon(tray_layer::NIM_ADD, data);
+        emit icon->activated(QSystemTrayIcon::Trigger);
+        tray.shell_notify_icon(tray_layer::NIM_DELETE, data);
+        tray.shell_notify_icon(tray_layer::NIM_ADD, data);
+        emit icon->activated(QSystemTrayIcon::Trigger);
+        QCOMPARE(spy.count(), 2);
+        QCOMPARE(spy.at(1).at(0).toInt(), 513);
+    }
+};
+
+QTEST_MAIN(test_tray_layer)
+#include "test_tray_layer.moc"

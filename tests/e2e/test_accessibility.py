@@ -1,0 +1,312 @@
+"""Chimora as a screen reader sees it: every window read and worked through AT-SPI.
+
+The rig's session bus gets its own accessibility bus (at-spi-bus-launcher), switched on the
+way a desktop does for a screen reader (org.a11y.Status), and this process is the AT-SPI client
+(python3-pyatspi).
+"""
+
+import os
+import sys
+import unittest
+import warnings
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from rig import Rig  # noqa: E402
+
+CHIMORA = os.environ.get("CHIMORA_BIN", "chimora")
+ALERTS = (b"Dentist\r\n12-21-2026\r\n11:30:00 AM\r\n\r\n"
+          b"Call Anna\r\n01-05-2027\r\n6:15:00 PM\r\n\r\n"
+          b"Feed the cat\r\n12-20-2026\r\n2:00:00 PM\r\n\r\n")
+LINES = ["Alert about: Dentist On: 12-21-2026 At:11:30:00 AM",
+         "Alert about: Call Anna On: 01-05-2027 At:6:15:00 PM"]
+# "Feed the cat" comes due 5 s after the start and leaves the other two in the list.
+START = "2026-12-20 13:59:55"
+
+# Imported once the rig's accessibility bus is up.
+pyatspi = None
+
+
+def children(acc):
+    # A window that closes meanwhile leaves a gap.
+    found = (acc.getChildAtIndex(i) for i in range(acc.childCount))
+    return [child for child in found if child is not None]
+
+
+def descendants(acc):
+    for child in children(acc):
+        yield child
+        yield from descendants(child)
+
+
+def showing(acc):
+    return acc.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def find(parent, role, name):
+    """The showing descendant of parent with this role and name, or None."""
+    for acc in descendants(parent):
+        if acc.getRole() == role and acc.name == name and showing(acc):
+            return acc
+    return None
+
+
+def place(acc, window):
+    """acc's role with its ancestors up to window, e.g. "text in combo box ' 2'"."""
+    steps = [acc.getRoleName()]
+    while (acc := acc.parent) is not None and acc != window:
+        steps.append(f"{acc.getRoleName()} {acc.name!r}")
+    return " in ".join(steps)
+
+
+def press(acc):
+    action = acc.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    action.doAction(names.index("Press"))
+
+
+def text_of(acc):
+    return acc.queryText().getText(0, -1)
+
+
+def combo_text(combo):
+    """The editable field inside an editable combo box."""
+    return next(c for c in children(combo) if c.getRole() == pyatspi.ROLE_TEXT)
+
+
+def combo_value(combo):
+    return text_of(combo_text(combo))
+
+
+# What a user must be able to name: every showing control of these roles.
+CONTROL_ROLE_NAMES = ("PUSH_BUTTON", "TOGGLE_BUTTON", "CHECK_BOX", "RADIO_BUTTON",
+                      "COMBO_BOX", "TEXT", "PASSWORD_TEXT", "SPIN_BUTTON", "SLIDER", "LIST",
+                      "TABLE", "TREE", "MENU_ITEM", "CHECK_MENU_ITEM", "PAGE_TAB")
+CONTROL_ROLES = set()
+
+# Window name -> the controls it must have: (role, name). A combo box also counts as named
+# when its edit field carries the name, since on Linux Qt gives the box its value as name.
+EXPECTED = {
+    "Chimora...": [("PUSH_BUTTON", "Add Alert"), ("PUSH_BUTTON", "Delete Alert"),
+                   ("PUSH_BUTTON", "Close"), ("PUSH_BUTTON", "About"), ("LIST", None)],
+    "Add Alert...": [("TEXT", "Alert About"), ("TABLE", None), ("COMBO_BOX", "Hours"),
+                     ("COMBO_BOX", "Minutes"), ("COMBO_BOX", "Seconds"), ("COMBO_BOX", "AM/PM"),
+                     ("CHECK_BOX", None), ("PUSH_BUTTON", "Add Alert"),
+                     ("PUSH_BUTTON", "Cancel")],
+    "About Chimora": [("PUSH_BUTTON", "Close")],
+    "Chimora reminder": [("PUSH_BUTTON", "Close")],
+}
+MENUS = {"tray menu": ["Add Alert", "Show", "Quit", "About"],
+         "Close menu": ["About", "Minimize to Systray", "Quit"]}
+
+
+class AccessibilityTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        global pyatspi, CONTROL_ROLES
+        cls.rig = Rig("tint2")
+        cls.rig.start()
+        try:
+            env = cls.rig.env()
+            # The AT-SPI client library finds the accessibility bus through these.
+            for name in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR"):
+                os.environ[name] = env[name]
+            cls.rig.spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+            cls.rig.wait_for(lambda: cls.rig.bus_has_name("org.a11y.Bus"), timeout=20,
+                             what="the accessibility bus")
+            for flag in ("IsEnabled", "ScreenReaderEnabled"):
+                cls.rig.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                             "/org/a11y/bus", "org.freedesktop.DBus.Properties.Set",
+                             "string:org.a11y.Status", f"string:{flag}", "variant:boolean:true"],
+                            check=True, capture_output=True)
+            # Set here, since unittest resets the filters before it runs the tests: GObject's
+            # importer and pyatspi's wrappers warn about names that they use themselves.
+            warnings.filterwarnings("ignore", "DynamicImporter", ImportWarning)
+            warnings.filterwarnings("ignore", category=DeprecationWarning, module="pyatspi")
+            import pyatspi as client
+            from gi.repository import GLib
+            pyatspi = client
+            CONTROL_ROLES = {getattr(pyatspi, f"ROLE_{r}") for r in CONTROL_ROLE_NAMES}
+            cls.context = GLib.MainContext.default()
+            cls.popups = []
+            pyatspi.Registry.registerEventListener(cls._on_showing, "object:state-changed:showing")
+        except BaseException:
+            cls.rig.stop()
+            raise
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.rig.stop()
+
+    @classmethod
+    def _on_showing(cls, event):
+        if event.detail1 and event.source.getRole() == pyatspi.ROLE_POPUP_MENU:
+            cls.popups.append(event.source)
+
+    def setUp(self):
+        data = self.rig.dir / "home" / ".local" / "share" / "chimora"
+        data.mkdir(parents=True, exist_ok=True)
+        self.alert_file = data / "chimora.ini"
+        self.alert_file.write_bytes(ALERTS)
+        self.program = self.rig.spawn([CHIMORA], env_extra=self.rig.faketime_env(START))
+        self.addCleanup(self._end_program)
+        self.app = self.wait(self._application, what="Chimora on the accessibility bus")
+
+    def _end_program(self):
+        if self.program.poll() is None:
+            self.program.terminate()
+            self.program.wait(timeout=10)
+
+    def wait(self, predicate, timeout=15, what=None):
+        """Like Rig.wait_for, delivering AT-SPI events meanwhile."""
+        def pumped():
+            while self.context.pending():
+                self.context.iteration(False)
+            return predicate()
+        return self.rig.wait_for(pumped, timeout=timeout, what=what)
+
+    def _application(self):
+        for app in children(pyatspi.Registry.getDesktop(0)):
+            if app.get_process_id() == self.program.pid:
+                return app
+        return None
+
+    def window(self, name):
+        """The showing top-level window of Chimora with this name, waited for."""
+        def found():
+            return next((w for w in children(self.app) if w.name == name and showing(w)), None)
+        return self.wait(found, what=f"the window {name!r}")
+
+    def gone(self, name):
+        self.wait(lambda: not any(w.name == name and showing(w) for w in children(self.app)),
+                  what=f"the window {name!r} to close")
+
+    def fired(self):
+        """The reminder of "Feed the cat" and the main window it brings back from the tray."""
+        reminder = self.window("Chimora reminder")
+        return reminder, self.window("Chimora...")
+
+    def popup_after(self, act):
+        """The popup menu that act opens."""
+        before = len(self.popups)
+        act()
+        return self.wait(lambda: len(self.popups) > before and self.popups[-1],
+                         what="a popup menu")
+
+    def line_names(self, main):
+        """The lines of List1, the main window's one list."""
+        box = next(a for a in children(main) if a.getRole() == pyatspi.ROLE_LIST)
+        return [item.name for item in children(box)]
+
+    def test_every_control_has_a_name(self):
+        missing = []
+        # The tray menu first: the icon leaves the tray while the main window is shown.
+        icon = self.rig.wait_for(lambda: self.rig.tray_icon_windows("chimora"), timeout=15)[0]
+        tray_menu = self.popup_after(lambda: self.rig.xdotool(
+            "mousemove", *map(str, icon.centre), "click", "3"))
+        menus = {"tray menu": [item.name for item in children(tray_menu)]}
+        self.rig.xdotool("key", "Escape")
+
+        _, main = self.fired()
+        press(find(main, pyatspi.ROLE_PUSH_BUTTON, "Add Alert"))
+        press(find(main, pyatspi.ROLE_PUSH_BUTTON, "About"))
+        for name, expected in EXPECTED.items():
+            window = self.window(name)
+            for acc in descendants(window):
+                if acc.getRole() in CONTROL_ROLES and showing(acc) and not acc.name.strip():
+                    missing.append(f"{name}: unnamed {place(acc, window)}")
+            for role, wanted in expected:
+                if not self._has_control(window, getattr(pyatspi, f"ROLE_{role}"), wanted):
+                    missing.append(f"{name}: no {role.lower()} named "
+                                   f"{wanted if wanted else '(any name)'!r}")
+
+        close_menu = self.popup_after(
+            lambda: press(find(main, pyatspi.ROLE_PUSH_BUTTON, "Close")))
+        menus["Close menu"] = [item.name for item in children(close_menu)]
+        for menu_name, items in menus.items():
+            if items != MENUS[menu_name]:
+                missing.append(f"{menu_name}: items {items}, expected {MENUS[menu_name]}")
+        if missing:
+            self.fail("accessible names missing or wrong:\n" + "\n".join(missing))
+
+    def _has_control(self, window, role, wanted):
+        for acc in descendants(window):
+            if acc.getRole() != role or not showing(acc):
+                continue
+            names = {acc.name}
+            if role == pyatspi.ROLE_COMBO_BOX:
+                names.add(combo_text(acc).name)
+            if (wanted is None and any(n.strip() for n in names)) or wanted in names:
+                return True
+        return False
+
+    def test_reads_alerts_reminder_and_dialog(self):
+        reminder, main = self.fired()
+        label = next(a for a in children(reminder) if a.getRole() == pyatspi.ROLE_LABEL)
+        self.assertEqual(label.name, "Feed the cat")
+        # The fired alert has left the list.
+        self.assertEqual(self.line_names(main), LINES)
+
+        press(find(main, pyatspi.ROLE_PUSH_BUTTON, "Add Alert"))
+        dialog = self.window("Add Alert...")
+        controls = [a for a in descendants(dialog) if showing(a)]
+        name_field = next(a for a in controls if a.getRole() == pyatspi.ROLE_TEXT)
+        self.assertEqual(text_of(name_field), "")
+        self.wait(lambda: name_field.getState().contains(pyatspi.STATE_FOCUSED),
+                  what="focus in the alert's text")
+        # The boxes show the moment the dialog opened, just after 2 PM.
+        combos = [a for a in children(dialog) if a.getRole() == pyatspi.ROLE_COMBO_BOX]
+        values = [combo_value(c) for c in combos]
+        self.assertEqual(len(values), 4)
+        self.assertEqual(values[0], " 2")
+        self.assertRegex(values[1], r"^ [01]$")
+        self.assertRegex(values[2], r"^ \d{1,2}$")
+        self.assertEqual(values[3], "PM")
+        check_box = next(a for a in controls if a.getRole() == pyatspi.ROLE_CHECK_BOX)
+        self.assertFalse(check_box.getState().contains(pyatspi.STATE_CHECKED))
+        labels = [a.name for a in children(dialog) if a.getRole() == pyatspi.ROLE_LABEL]
+        self.assertEqual(labels, ["Alert About:", "Time (HH:MM:SS):", "Play music..."])
+        buttons = [a.name for a in children(dialog) if a.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+        self.assertEqual(buttons, ["Add Alert", "Cancel"])
+        # The calendar's header reads the month of the clock.
+        self.assertIsNotNone(find(dialog, pyatspi.ROLE_PUSH_BUTTON, "December"))
+        self.assertIsNotNone(find(dialog, pyatspi.ROLE_PUSH_BUTTON, "2026"))
+
+    def test_add_delete_and_close_pressed_through_the_interface(self):
+        reminder, main = self.fired()
+        press(find(reminder, pyatspi.ROLE_PUSH_BUTTON, "Close"))
+        self.gone("Chimora reminder")
+
+        press(find(main, pyatspi.ROLE_PUSH_BUTTON, "Add Alert"))
+        dialog = self.window("Add Alert...")
+        name_field = next(a for a in descendants(dialog)
+                          if a.getRole() == pyatspi.ROLE_TEXT and showing(a))
+        name_field.queryEditableText().setTextContents("Water the plants")
+        hours = next(a for a in children(dialog) if a.getRole() == pyatspi.ROLE_COMBO_BOX)
+        combo_text(hours).queryEditableText().setTextContents("5")
+        press(find(dialog, pyatspi.ROLE_PUSH_BUTTON, "Add Alert"))
+        self.gone("Add Alert...")
+        lines = self.wait(lambda: len(self.line_names(main)) == 3 and self.line_names(main),
+                          what="the new alert in the list")
+        self.assertEqual(lines[:2], LINES)
+        self.assertRegex(lines[2], r"^Alert about: Water the plants On: 12-20-2026 "
+                                   r"At:5:0[01]:\d\d PM$")
+        self.assertIn(b"Water the plants\r\n12-20-2026\r\n", self.alert_file.read_bytes())
+
+        # Nothing selected: the first alert goes.
+        press(find(main, pyatspi.ROLE_PUSH_BUTTON, "Delete Alert"))
+        self.wait(lambda: len(self.line_names(main)) == 2, what="an alert to go")
+        self.assertEqual(self.line_names(main)[0], LINES[1])
+        self.assertNotIn(b"Dentist", self.alert_file.read_bytes())
+
+        menu = self.popup_after(lambda: press(find(main, pyatspi.ROLE_PUSH_BUTTON, "Close")))
+        item = next(i for i in children(menu) if i.name == "Minimize to Systray")
+        item.queryAction().doAction(0)
+        self.gone("Chimora...")
+        self.rig.wait_for(lambda: self.rig.tray_icon_windows("chimora"), timeout=10,
+                          what="the icon back in the tray")
+        self.assertIsNone(self.program.poll())
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,159 @@
+"""Starting Chimora: the autostart entry it writes, as the desktop's own tools read and launch
+it, and one running Chimora however it is started.
+
+The entry must pass desktop-file-validate and be launched by the GLib launcher (gio launch),
+also for an executable in a folder whose name holds a blank, quotes, a dollar, a backtick and a
+backslash. A second start shows the running one and ends with 0; starts at the same moment
+leave exactly one; a run killed outright does not block the next.
+"""
+
+import os
+import shutil
+import signal
+import sys
+import time
+import unittest
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from rig import Rig  # noqa: E402
+
+CHIMORA = os.environ.get("CHIMORA_BIN", "chimora")
+MAIN = r"^Chimora\.\.\.$"
+
+
+def alive(pid):
+    try:
+        state = Path(f"/proc/{pid}/stat").read_text().rpartition(")")[2].split()[0]
+    except (FileNotFoundError, ProcessLookupError):
+        return False
+    return state != "Z"
+
+
+class StartCase(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.rig = Rig("tint2")
+        cls.rig.start()
+        env = cls.rig.env()
+        cls.lock = Path(env["XDG_DATA_HOME"]) / "chimora" / "chimora.ini.lock"
+        cls.entry = Path(env["XDG_CONFIG_HOME"]) / "autostart" / "chimora.desktop"
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.rig.stop()
+
+    def spawn(self, program=CHIMORA, **kw):
+        app = self.rig.spawn([str(program)], **kw)
+        self.addCleanup(self.end, app)
+        return app
+
+    @staticmethod
+    def end(app):
+        if app.poll() is None:
+            app.terminate()
+            app.wait(10)
+
+    def icons(self):
+        return [w for w in self.rig.tray_icon_windows("chimora") if w.name == "chimora"]
+
+    def wait_for_icon(self):
+        return self.rig.wait_for(self.icons, timeout=20, what="the tray icon")
+
+    def lock_holder(self):
+        """The PID written in the lock file, None while there is none."""
+        try:
+            first = self.lock.read_text().split("\n", 1)[0]
+        except FileNotFoundError:
+            return None
+        return int(first) if first.isdigit() else None
+
+    def end_by_pid(self, pid):
+        os.kill(pid, signal.SIGTERM)
+        self.rig.wait_for(lambda: not alive(pid), timeout=10, what=f"process {pid} to end")
+
+
+class AutostartEntryTest(StartCase):
+    FOLDERS = {
+        "plain": "bin",
+        "awkward": "it's a \"$HOME\" `id` back\\slash",
+    }
+
+    def test_entry_is_valid_and_launches_the_program_where_it_lies(self):
+        for kind, name in self.FOLDERS.items():
+            with self.subTest(folder=kind):
+                folder = self.rig.dir / name
+                folder.mkdir()
+                program = folder / "chimora"
+                shutil.copy2(CHIMORA, program)
+                self.entry.unlink(missing_ok=True)
+                # Started from elsewhere: the entry still names the executable itself.
+                app = self.spawn(program, cwd="/")
+                self.wait_for_icon()
+                self.assertTrue(self.entry.exists())
+                self.end(app)
+                self.assertEqual(app.returncode, 0)
+
+                text = self.entry.read_text()
+                self.assertIn("Name=Melquist's Chimora\n", text)
+                self.assertIn("X-GNOME-Autostart-enabled=true\n", text)
+                check = self.rig.run(["desktop-file-validate", str(self.entry)],
+                                     capture_output=True, text=True)
+                self.assertEqual((check.returncode, check.stdout + check.stderr), (0, ""))
+
+                # The launched program inherits its output, so it goes to a file.
+                log = self.rig.dir / "logs" / f"gio-{kind}.log"
+                with log.open("w") as out:
+                    launch = self.rig.run(["gio", "launch", str(self.entry)], stdout=out,
+                                          stderr=out)
+                self.assertEqual(launch.returncode, 0, log.read_text())
+                pid = self.rig.wait_for(self.lock_holder, timeout=20, what="the launched run")
+                self.addCleanup(lambda: alive(pid) and os.kill(pid, signal.SIGKILL))
+                self.assertEqual(os.readlink(f"/proc/{pid}/exe"), str(program))
+                self.wait_for_icon()
+                self.end_by_pid(pid)
+
+
+class OneInstanceTest(StartCase):
+    def test_second_start_shows_the_running_one_and_ends_with_0(self):
+        first = self.spawn()
+        self.wait_for_icon()
+        for _ in range(2):
+            second = self.rig.run([CHIMORA], capture_output=True, timeout=20)
+            self.assertEqual(second.returncode, 0)
+            main = self.rig.wait_for(lambda: self.rig.windows(name=MAIN), timeout=10,
+                                     what="the main window")[0]
+            self.assertIsNone(first.poll())
+            self.assertEqual(self.lock_holder(), first.pid)
+            # Back to the tray for the next round.
+            self.rig.xdotool("windowminimize", str(main.id))
+            self.rig.wait_for(lambda: self.icons() and not self.rig.windows(name=MAIN),
+                              timeout=10, what="the window back in the tray")
+
+    def test_starts_at_the_same_moment_leave_one(self):
+        starts = [self.spawn() for _ in range(4)]
+        self.rig.wait_for(lambda: sum(app.poll() is None for app in starts) == 1, timeout=30,
+                          what="all starts but one to end")
+        survivor = next(app for app in starts if app.poll() is None)
+        self.assertEqual([app.returncode for app in starts if app is not survivor], [0, 0, 0])
+        self.assertEqual(self.lock_holder(), survivor.pid)
+        # The later ones asked it to come on screen.
+        self.assertEqual(len(self.rig.wait_for(lambda: self.rig.windows(name=MAIN), timeout=10,
+                                               what="the main window")), 1)
+        time.sleep(1)
+        self.assertIsNone(survivor.poll())
+
+    def test_a_run_killed_outright_does_not_block_the_next(self):
+        killed = self.spawn()
+        self.wait_for_icon()
+        killed.send_signal(signal.SIGKILL)
+        killed.wait(10)
+        self.rig.wait_for(lambda: not self.icons(), timeout=10, what="the icon to go")
+        self.assertEqual(self.lock_holder(), killed.pid)
+        following = self.spawn()
+        self.wait_for_icon()
+        self.assertEqual(self.lock_holder(), following.pid)
+
+
+if __name__ == "__main__":
+    unittest.main()

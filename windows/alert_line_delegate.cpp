@@ -1,0 +1,13 @@
+#include "windows/alert_line_delegate.h"
+
+#include "windows/shown_text.h"
+
+namespace chimora {
+
+void alert_line_delegate::initStyleOption(QStyleOptionViewItem* option,
+                                          const QModelIndex& index) const {
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->text = shown_text(option->text);
+}
+
+}  // namespace chimora
