@@ -151,17 +151,18 @@ class Rig:
 
     def windows(self, name=None, cls=None, only_visible=True):
         """X windows whose title / WM_CLASS match these regular expressions, absolute geometry."""
+        # xdotool search takes one pattern: search by class (or name), filter the title here.
         args = ["search"]
         if only_visible:
             args.append("--onlyvisible")
-        if name is not None and cls is not None:
-            args.append("--all")
-        if name is not None or cls is None:
-            args += ["--name", name or ""]
         if cls is not None:
             args += ["--class", cls]
-        found = self._output("xdotool", *args).split()
-        return [w for w in map(self._window, found) if w]
+        else:
+            args += ["--name", name or ""]
+        found = [w for w in map(self._window, self._output("xdotool", *args).split()) if w]
+        if cls is not None and name is not None:
+            found = [w for w in found if re.search(name, w.name)]
+        return found
 
     def _window(self, wid):
         info = self._output("xwininfo", "-id", wid)
