@@ -6,22 +6,11 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "windows/controls.h"
 #include "windows/hide_taskbar_button.h"
 #include "windows/twips.h"
 
 namespace chimora {
-
-namespace {
-
-QLabel* make_label(QWidget* parent, const char* name, const QString& text, QRect place) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
-    label->setGeometry(place);
-    return label;
-}
-
-}  // namespace
 
 about_frm::about_frm(QWidget* parent) : QFrame(parent, Qt::Tool | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("about_frm"));

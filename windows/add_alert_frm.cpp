@@ -13,6 +13,7 @@
 #include <QScreen>
 
 #include "schedule/decimal_field.h"
+#include "windows/controls.h"
 #include "windows/file_chooser.h"
 #include "windows/hide_taskbar_button.h"
 #include "windows/main.h"
@@ -22,14 +23,6 @@
 namespace chimora {
 
 namespace {
-
-QLabel* make_label(QWidget* parent, const char* name, const QString& text, QRect place) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(place);
-    label->setAccessibleName(text);
-    return label;
-}
 
 QComboBox* make_combo(QWidget* parent, const char* name, const QString& accessible_name,
                       QRect place) {
@@ -43,17 +36,6 @@ QComboBox* make_combo(QWidget* parent, const char* name, const QString& accessib
     // Screen readers on Linux announce a combo box by its value; the edit field carries the name.
     box->lineEdit()->setAccessibleName(accessible_name);
     return box;
-}
-
-QPushButton* make_button(QWidget* parent, const char* name, const QString& caption,
-                         const QString& accessible_name, QRect place) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(place);
-    // Neither button is pressed by Enter: the window has no default button.
-    button->setAutoDefault(false);
-    button->setAccessibleName(accessible_name);
-    return button;
 }
 
 // Entries " first" ... " last", one leading blank each.
@@ -138,10 +120,9 @@ add_alert_frm::add_alert_frm(main& owner, QWidget* parent)
     music->setAccessibleName(QStringLiteral("Play music"));
     Label2 = make_label(this, "Label2", QStringLiteral("Play music..."),
                         twips_rect(1860, 4680, 1095, 255));
-    add = make_button(this, "add", QStringLiteral("&Add Alert"), QStringLiteral("Add Alert"),
-                      twips_rect(720, 5280, 1215, 495));
-    Command1 = make_button(this, "Command1", QStringLiteral("&Cancel"), QStringLiteral("Cancel"),
-                           twips_rect(2160, 5280, 1215, 495));
+    add = make_button(this, "add", QStringLiteral("&Add Alert"), twips_rect(720, 5280, 1215, 495));
+    Command1 =
+        make_button(this, "Command1", QStringLiteral("&Cancel"), twips_rect(2160, 5280, 1215, 495));
 
     setTabOrder(alert_name_text, music);
     setTabOrder(music, add);

@@ -20,6 +20,7 @@
 #include "windows/about_frm.h"
 #include "windows/add_alert_frm.h"
 #include "windows/alert_line_delegate.h"
+#include "windows/controls.h"
 #include "windows/message_box.h"
 #include "windows/remainder_frm.h"
 #include "windows/twips.h"
@@ -27,14 +28,6 @@
 namespace chimora {
 
 namespace {
-
-QPushButton* make_button(QWidget* parent, const char* name, const QString& caption, QRect place) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(place);
-    button->setAutoDefault(false);
-    return button;
-}
 
 QAction* add_entry(QMenu* menu, const char* name, const QString& caption) {
     QAction* action = menu->addAction(caption);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace chimora {
+
+// A push button at its laid-out place. It never presses itself on Enter (no window of the
+// program has a default button); its accessible name is the caption without the access-key mark.
+QPushButton* make_button(QWidget* parent, const char* name, const QString& caption, QRect place);
+
+// A plain-text label at its laid-out place, named for screen readers by its text.
+QLabel* make_label(QWidget* parent, const char* name, const QString& text, QRect place);
+
+}  // namespace chimora
