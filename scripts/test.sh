@@ -25,6 +25,8 @@ stage() {
 }
 
 stage "tests" ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+stage "sanitizers" "$here/sanitize_tests.sh" "$top/build-asan"
+stage "fuzzing" "$here/fuzz.sh" 30 "$top/build-fuzz"
 stage "debian package" "$here/package_check.sh"
 
 echo

@@ -30,6 +30,8 @@ void message_box::notify(QWidget* parent, const QString& text) {
     auto* box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("chimora"), text,
                                 QMessageBox::Ok, parent);
     box->setAttribute(Qt::WA_DeleteOnClose);
+    // A notice, not a question: the rest of Chimora stays usable while it is up.
+    box->setWindowModality(Qt::NonModal);
     box->show();
 }
 

@@ -11,10 +11,17 @@ add-alert dialog, the Delete Alert button, and a probe that it still answers.
 """
 
 import os
+import random
 import signal
 import subprocess
 import sys
+import time
 from pathlib import Path
+
+import Xlib.error
+from Xlib import X
+from Xlib import display as xdisplay
+from Xlib.protocol import event as xevent
 
 CHIMORA = os.environ.get("CHIMORA_BIN", "chimora")
 MAIN = r"^Chimora\.\.\.$"
@@ -85,6 +92,8 @@ class Chimora:
                       if p.name not in ("chimora.ini", "chimora.ini.lock"))
 
     def start(self, tray=True, timeout=30):
+        """Starts chimora; with tray, waits for its icon in the tray. A test whose alerts fire
+        at once does not wait for it: the first fire takes the icon away again."""
         self.runs += 1
         self.log = self.rig.dir / "logs" / f"chimora-run-{self.runs}.log"
         with self.log.open("wb") as log:
@@ -93,8 +102,7 @@ class Chimora:
         if tray:
             self.icon = self.rig.wait_for(self._docked_icon, timeout=timeout,
                                           what="the tray icon")
-        if not self.alive():
-            raise AssertionError(f"chimora ended at start with {self.process.returncode}")
+        self.alive()
         return self.process
 
     def _docked_icon(self):
@@ -114,9 +122,12 @@ class Chimora:
         return f"; its output ends:\n{text}" if text else ""
 
     def answers(self, timeout=30):
-        """A second start asks the running one to come on screen: it must answer and show its
-        main window. Returns that window."""
+        """The program answers: a window manager's ping (_NET_WM_PING, replied by the
+        program's event loop itself), and a second start that asks it to come on screen,
+        which it must. Returns the main window."""
         self.alive()
+        if not self.pongs(timeout):
+            raise AssertionError(f"no answer to a ping within {timeout} s")
         second = self.rig.run(self.command, env_extra=self.env_extra, timeout=timeout,
                               capture_output=True)
         if second.returncode != 0:
@@ -125,6 +136,48 @@ class Chimora:
                                  what="the main window")[0]
         self.alive()
         return main
+
+    def pongs(self, timeout):
+        """Sends _NET_WM_PING to the program's windows; True once a reply comes. Windows come
+        and go (the tray icon goes when the main window comes back), so the ping goes again,
+        to the windows there are, every second."""
+        deadline = time.monotonic() + timeout
+        display = xdisplay.Display(self.rig.env()["DISPLAY"])
+        # A window may go between the look and the ping.
+        display.set_error_handler(lambda *error: None)
+        try:
+            protocols = display.intern_atom("WM_PROTOCOLS")
+            ping = display.intern_atom("_NET_WM_PING")
+            # The reply goes to the root window, for clients that watch its structure.
+            display.screen().root.change_attributes(event_mask=X.StructureNotifyMask)
+            stamp = random.getrandbits(31)
+            next_send = 0
+            while time.monotonic() < deadline:
+                if time.monotonic() >= next_send:
+                    next_send = time.monotonic() + 1
+                    self._send_pings(display, protocols, ping, stamp)
+                while display.pending_events():
+                    event = display.next_event()
+                    if (event.type == X.ClientMessage and event.client_type == protocols and
+                            list(event.data[1][:2]) == [ping, stamp]):
+                        return True
+                time.sleep(0.01)
+            return False
+        finally:
+            display.close()
+
+    def _send_pings(self, display, protocols, ping, stamp):
+        ids = self.rig.run(["xdotool", "search", "--class", "^chimora$"],
+                           capture_output=True, text=True).stdout.split()
+        for wid in map(int, ids):
+            window = display.create_resource_object("window", wid)
+            try:
+                if ping in (window.get_wm_protocols() or ()):
+                    window.send_event(xevent.ClientMessage(
+                        window=window, client_type=protocols, data=(32, [ping, stamp, wid, 0, 0])))
+            except Xlib.error.XError:
+                pass  # gone meanwhile
+        display.sync()
 
     def windows(self, title):
         """Visible windows with this title, tray icons left out."""

@@ -41,7 +41,7 @@ class ClockJumpTest(unittest.TestCase):
         self.app = Chimora(self.rig, faketime="2026-12-20 08:59:57",
                            timestamp_file=self.clock)
         self.app.write_file(records(ALERTS))
-        self.app.start()
+        self.app.start(tray=False)
         self.program = self.rig.wait_for(self.application, timeout=20,
                                          what="chimora on the accessibility bus")
 

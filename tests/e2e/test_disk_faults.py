@@ -65,6 +65,7 @@ class DiskFaultTest(unittest.TestCase):
         self.addCleanup(subprocess.run, ["umount", "-l", str(disk)], check=True)
 
         app = Chimora(self.rig, faketime=START, env_extra={"XDG_DATA_HOME": str(disk)})
+        self.addCleanup(app.end)
         app.write_file(ALERTS)
         app.start()
         main = app.answers()
@@ -94,7 +95,8 @@ class DiskFaultTest(unittest.TestCase):
         self.assertEqual(app.terminate(), 0)
         self.assertEqual(app.alerts(), ALERTS[3:])
 
-    def check_never_overwritten(self, app, before):
+    def check_never_overwritten(self, app, untouched):
+        """Starts on the unreadable file, adds an alert, ends: untouched() must hold."""
         app.start()
         box = self.rig.wait_for(lambda: self.messages(app), timeout=10,
                                 what="the message that the file could not be read")[0]
@@ -102,7 +104,7 @@ class DiskFaultTest(unittest.TestCase):
         self.add_through_dialog(app, "Added after")
         app.answers()
         self.assertEqual(app.terminate(), 0)
-        self.assertEqual(before(), True)
+        self.assertTrue(untouched())
 
     def test_folder_in_the_files_place_is_left_alone(self):
         app = Chimora(self.rig, faketime=START)
@@ -134,6 +136,8 @@ class DiskFaultTest(unittest.TestCase):
         app = Chimora(self.rig, env_extra=env,
                       prefix=["setpriv", f"--reuid={NOBODY}", f"--regid={NOBODY}",
                               "--clear-groups"])
+        # Before the home goes, which the program would otherwise fill again.
+        self.addCleanup(app.end)
         app.write_file(ALERTS)
         app.path.chmod(0o600)
         identity = app.path.stat()

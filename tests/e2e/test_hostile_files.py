@@ -60,7 +60,7 @@ class HostileFileTest(unittest.TestCase):
         app = Chimora(self.rig, faketime=START)
         app.write_file(data)
         try:
-            app.start(timeout=ANSWER_S)
+            app.start(tray=False)
             time.sleep(settle_s)
             app.answers(timeout=ANSWER_S)
             self.assertEqual(app.terminate(timeout=ANSWER_S), 0)
@@ -115,7 +115,7 @@ class HostileFileTest(unittest.TestCase):
         app.write_file([(f"music {k}".encode(), PAST, b"8:00:00 AM", path.encode())
                         for k, path in enumerate(paths)])
         self.addCleanup(app.end)
-        app.start()
+        app.start(tray=False)
         # Each is due: its reminder comes up, one after the other as each is closed.
         for k in range(len(paths)):
             window = self.rig.wait_for(lambda: app.windows(REMINDER), timeout=ANSWER_S,
