@@ -450,7 +450,9 @@ class StatusNotifierTrayTest(TrayBehaviour, unittest.TestCase):
         self.assertIn('string "chimora"', self.sni_property("IconName"))
         # The panel's icon size in this rig is 22.
         worst, _, _ = drawn(self.rig, self.icon(), ICONS / "chimora-22.png", 22)
-        self.assertLessEqual(worst, 2)
+        # Drawn 1:1 from the theme; on a busy machine the panel's edge pixels were seen to
+        # differ by up to 9 of 255, while an image scaled down from a larger one differs far more.
+        self.assertLessEqual(worst, 16)
 
 
 class NoTrayTest(unittest.TestCase):
