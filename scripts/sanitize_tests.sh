@@ -20,6 +20,8 @@ supp=$top/tests/sanitize
 export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:verify_asan_link_order=0
 export LSAN_OPTIONS=suppressions=$supp/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# End-to-end tests that judge timing allow for the slower build.
+export CHIMORA_SANITIZED=1
 
 cd "$build"
 ctest --output-on-failure -j "$(nproc)" "$@"

@@ -19,6 +19,9 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 from rig import Rig  # noqa: E402
 
 CHIMORA = os.environ.get("CHIMORA_BIN", "")
+# How late after its second a reminder may be seen. A sanitized build runs several times slower
+# (its first window takes over a second to build), so there only a whole tick late is a fault.
+TICK_BOUND = 1.9 if os.environ.get("CHIMORA_SANITIZED") else 0.9
 START = "2026-12-20 09:59:57"
 YESTERDAY, TODAY, TOMORROW = "12-19-2026", "12-20-2026", "12-21-2026"
 
@@ -113,7 +116,7 @@ class FiringTest(unittest.TestCase):
         """The reminder just seen came within its second, seconds after START."""
         late = time.time() - (started + seconds)
         self.assertGreaterEqual(late, 0, "shown before its second")
-        self.assertLess(late, 0.9, "shown a tick late")
+        self.assertLess(late, TICK_BOUND, "shown a tick late")
 
     def reminders(self):
         return self.rig.windows(name=REMINDER)
