@@ -1,0 +1,204 @@
+// Table operations timed in-process on a full table (101 alerts) whose texts and music paths
+// are 10 KB each: the alert file's load and save, the Delete Alert refill, the whole Delete
+// Alert button, and one scan tick. All run on the real main window (offscreen), so the list is
+// the real List1. The two "floor" cases read and replace the same bytes with nothing else, the
+// least any load or save of that file can cost.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "store/alert_file.h"
+#include "store/alert_table.h"
+#include "support/fake_autostart_entry.h"
+#include "support/fake_clock.h"
+#include "windows/main.h"
+
+namespace {
+
+using namespace chimora;
+
+constexpr int text_size = 10 * 1024;
+
+QString long_text(const QString& unit) {
+    QString text;
+    text.reserve(text_size + unit.size());
+    while (text.size() < text_size) {
+        text += unit;
+    }
+    text.truncate(text_size);
+    return text;
+}
+
+struct record {
+    QString name, date, time, music;
+};
+
+// Dated the fake clock's day, later in the evening: the scan's longest path for every alert.
+record make_record(int k) {
+    // Some non-ASCII letters, so that the code page conversion has real work.
+    return {
+        long_text(QStringLiteral("Réunion n°%1 — bring the Ærø notes. ").arg(k)),
+        QStringLiteral("12-20-2026"),
+        QStringLiteral("11:%1:%2 PM")
+            .arg(k / 60, 2, 10, QLatin1Char('0'))
+            .arg(k % 60, 2, 10, QLatin1Char('0')),
+        long_text(QStringLiteral("/home/user/Music/alerts %1/").arg(k)) + QStringLiteral(".ogg")};
+}
+
+// One main window over one alert file, shared by every case.
+struct world {
+    QTemporaryDir dir;
+    testing::fake_clock clock;
+    testing::fake_autostart_entry autostart;
+    std::unique_ptr<alert_file> file;
+    std::unique_ptr<main> window;
+    QByteArray file_bytes;
+
+    world() {
+        file = std::make_unique<alert_file>(dir.filePath(QStringLiteral("chimora/chimora.ini")));
+        window = std::make_unique<main>(clock, *file, autostart);
+        refill_table();
+        file->save_alert_file(window->table());
+        QFile saved(file->path());
+        saved.open(QIODevice::ReadOnly);
+        file_bytes = saved.readAll();
+    }
+
+    void empty_table() {
+        alert_table& table = window->table();
+        while (table.alert_count > 0) {
+            table.remove_alert(table.alert_count - 1);
+        }
+        window->clear_lines();
+    }
+
+    void refill_table() {
+        empty_table();
+        for (int k = 0; k < alert_capacity; ++k) {
+            const record r = make_record(k);
+            window->table().append_alert(*window, r.name, r.date, r.time, r.music);
+        }
+    }
+};
+
+world* the_world = nullptr;
+
+void load_full_table(benchmark::State& state) {
+    world& w = *the_world;
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.empty_table();
+        state.ResumeTiming();
+        w.file->load_alert_file(w.window->table(), *w.window);
+    }
+    if (w.window->table().alert_count != alert_capacity) {
+        state.SkipWithError("the load did not fill the table");
+    }
+}
+
+void save_full_table(benchmark::State& state) {
+    world& w = *the_world;
+    w.refill_table();
+    for (auto _ : state) {
+        if (!w.file->save_alert_file(w.window->table())) {
+            state.SkipWithError("the save failed");
+            break;
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * w.file_bytes.size());
+}
+
+void floor_read_file(benchmark::State& state) {
+    world& w = *the_world;
+    for (auto _ : state) {
+        QFile file(w.file->path());
+        file.open(QIODevice::ReadOnly);
+        benchmark::DoNotOptimize(file.readAll());
+    }
+}
+
+void floor_replace_file(benchmark::State& state) {
+    world& w = *the_world;
+    for (auto _ : state) {
+        QSaveFile file(w.file->path());
+        file.open(QIODevice::WriteOnly);
+        file.write(w.file_bytes);
+        file.commit();
+    }
+}
+
+// The list part of Delete Alert: List1 cleared and written again from the 100 remaining slots.
+void delete_alert_refill(benchmark::State& state) {
+    world& w = *the_world;
+    w.refill_table();
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (w.window->table().alert_count < alert_capacity) {
+            const record r = make_record(0);
+            w.window->table().append_alert(*w.window, r.name, r.date, r.time, r.music);
+        }
+        w.window->List1->setCurrentRow(50);
+        state.ResumeTiming();
+        w.window->table().delete_selected_alert(*w.window);
+    }
+}
+
+// The button as the user presses it: removal, refill and the save of the alert file.
+void delete_alert_button(benchmark::State& state) {
+    world& w = *the_world;
+    w.refill_table();
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (w.window->table().alert_count < alert_capacity) {
+            const record r = make_record(0);
+            w.window->table().append_alert(*w.window, r.name, r.date, r.time, r.music);
+        }
+        w.window->List1->setCurrentRow(50);
+        state.ResumeTiming();
+        w.window->delete_alert_btn->click();
+    }
+}
+
+void scan_tick(benchmark::State& state) {
+    world& w = *the_world;
+    w.refill_table();
+    for (auto _ : state) {
+        w.window->scan().tick();
+    }
+    if (w.window->table().alert_count != alert_capacity) {
+        state.SkipWithError("an alert fired during the scan");
+    }
+}
+
+}  // namespace
+
+BENCHMARK(load_full_table)->Unit(benchmark::kMillisecond);
+BENCHMARK(floor_read_file)->Unit(benchmark::kMillisecond);
+BENCHMARK(save_full_table)->Unit(benchmark::kMillisecond);
+BENCHMARK(floor_replace_file)->Unit(benchmark::kMillisecond);
+BENCHMARK(delete_alert_refill)->Unit(benchmark::kMillisecond);
+BENCHMARK(delete_alert_button)->Unit(benchmark::kMillisecond);
+BENCHMARK(scan_tick)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    world w;
+    the_world = &w;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    the_world = nullptr;
+    return 0;
+}
