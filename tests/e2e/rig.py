@@ -282,11 +282,11 @@ class Rig:
             raise RuntimeError("libfaketime not found (Debian package libfaketime)")
         # Without it QTimer never fires.
         env = {"LD_PRELOAD": libs[0], "FAKETIME_DONT_FAKE_MONOTONIC": "1"}
-        spec = _faketime_spec(start)
+        setting = _faketime_setting(start)
         if timestamp_file is None:
-            env["FAKETIME"] = spec
+            env["FAKETIME"] = setting
         else:
-            Path(timestamp_file).write_text(spec + "\n")
+            Path(timestamp_file).write_text(setting + "\n")
             env.update(FAKETIME_TIMESTAMP_FILE=str(timestamp_file), FAKETIME_NO_CACHE="1")
         return env
 
@@ -296,11 +296,11 @@ class Rig:
 
         Right after the jump the clock reads a fraction of a millisecond before when."""
         tmp = Path(f"{timestamp_file}.new")
-        tmp.write_text(_faketime_spec(when) + "\n")
+        tmp.write_text(_faketime_setting(when) + "\n")
         tmp.replace(timestamp_file)  # never let a reader see a half-written file
 
 
-def _faketime_spec(when):
+def _faketime_setting(when):
     if isinstance(when, datetime):
         when = when.strftime("%Y-%m-%d %H:%M:%S")
     return f"@{when}"
