@@ -13,6 +13,7 @@ import json
 import math
 import os
 import platform
+import re
 import shutil
 import signal
 import statistics
@@ -299,6 +300,26 @@ class Programs:
         self.table_bench = build / "bench" / "chimora_table_bench"
 
 
+def private_fontconfig(rig):
+    """The system's font configuration with a font cache of the rig's own, built once.
+
+    The system cache in /var/cache/fontconfig is shared with every process on the machine; on a
+    machine where programs also run under libfaketime as root (the end-to-end tests), each side
+    finds the other's cache stale and rewrites it, and the first use of a font costs hundreds of
+    milliseconds. A desktop's cache is valid, and so is this one."""
+    conf = rig.dir / "fonts.conf"
+    if not conf.exists():
+        text = Path("/etc/fonts/fonts.conf").read_text()
+        text = re.sub(r"[ \t]*<cachedir[^>]*>[^<]*</cachedir>\n?", "", text)
+        text = text.replace('<include ignore_missing="yes">conf.d</include>',
+                            '<include ignore_missing="yes">/etc/fonts/conf.d</include>')
+        text = text.replace("</fontconfig>",
+                            f"\t<cachedir>{rig.dir / 'fontconfig-cache'}</cachedir>\n</fontconfig>")
+        conf.write_text(text)
+        rig.run(["fc-cache"], env_extra={"FONTCONFIG_FILE": str(conf)}, check=True, timeout=300)
+    return {"FONTCONFIG_FILE": str(conf)}
+
+
 def case_env(rig, name):
     """A home of its own for one program run: alert file, autostart entry, settings."""
     home = rig.dir / "cases" / name
@@ -307,7 +328,7 @@ def case_env(rig, name):
     for sub in ("config", "data", "cache"):
         (home / sub).mkdir(parents=True)
     return {"XDG_CONFIG_HOME": str(home / "config"), "XDG_DATA_HOME": str(home / "data"),
-            "XDG_CACHE_HOME": str(home / "cache")}
+            "XDG_CACHE_HOME": str(home / "cache"), **private_fontconfig(rig)}
 
 
 def launch(rig, argv, env):
