@@ -72,17 +72,35 @@ def far_alerts(count, music=""):
 # Process figures
 
 
+# Mappings left out of PSS and the private size: the rig's own font cache (see
+# private_fontconfig), which a desktop shares among all its programs.
+UNSHARED_HERE = "/fontconfig-cache/"
+
+
 def smaps_rollup(pid):
-    """Resident, proportional and private (unique) set size in kB.
+    """Resident, proportional and private (unique) set size in kB, from /proc/PID/smaps_rollup
+    for RSS and /proc/PID/smaps for the other two.
 
     PSS shares each page among the processes mapping it, so it drops while other programs on
-    the machine map the same libraries; the private size does not depend on them."""
-    fields = {}
+    the machine map the same libraries; the private size does not depend on them. Both leave
+    out the rig's private font cache, which every program here maps whole and alone."""
+    rss = 0
     for line in Path(f"/proc/{pid}/smaps_rollup").read_text().splitlines()[1:]:
         name, _, rest = line.partition(":")
-        fields[name.strip()] = int(rest.split()[0])
-    return {"rss_kb": fields["Rss"], "pss_kb": fields["Pss"],
-            "uss_kb": fields["Private_Clean"] + fields["Private_Dirty"]}
+        if name.strip() == "Rss":
+            rss = int(rest.split()[0])
+    pss = uss = 0
+    counted = True
+    for line in Path(f"/proc/{pid}/smaps").read_text().splitlines():
+        head = line.split(None, 5)
+        if len(head) >= 5 and "-" in head[0] and not head[0].endswith(":"):
+            counted = not (len(head) == 6 and UNSHARED_HERE in head[5])
+        elif counted and head and head[0] in ("Pss:", "Private_Clean:", "Private_Dirty:"):
+            if head[0] == "Pss:":
+                pss += int(head[1])
+            else:
+                uss += int(head[1])
+    return {"rss_kb": rss, "pss_kb": pss, "uss_kb": uss}
 
 
 def children_of(pid):
@@ -321,14 +339,25 @@ def private_fontconfig(rig):
 
 
 def case_env(rig, name):
-    """A home of its own for one program run: alert file, autostart entry, settings."""
+    """A home of its own for one program run: alert file, autostart entry, settings. The cache
+    folder is the rig's, shared by every run, as a desktop's is from one login to the next:
+    a fresh one would have GStreamer rebuild its plugin registry at the first sound."""
     home = rig.dir / "cases" / name
     if home.exists():
         shutil.rmtree(home)
-    for sub in ("config", "data", "cache"):
+    for sub in ("config", "data"):
         (home / sub).mkdir(parents=True)
     return {"XDG_CONFIG_HOME": str(home / "config"), "XDG_DATA_HOME": str(home / "data"),
-            "XDG_CACHE_HOME": str(home / "cache"), **private_fontconfig(rig)}
+            "XDG_CACHE_HOME": rig.env()["XDG_CACHE_HOME"], **private_fontconfig(rig)}
+
+
+def warm_up(rig, progs, music):
+    """One sound through Qt's player before anything is measured: the plugin registry and the
+    page cache are then as on a desktop that has played a sound before."""
+    second = math.ceil(time.time()) + 2
+    child, _, _ = launch(rig, [progs.firing_baseline, music, second], case_env(rig, "warm_up"))
+    time.sleep(max(0.0, second + 2.5 - time.time()))
+    end_process(child)
 
 
 def launch(rig, argv, env):
@@ -724,6 +753,7 @@ def main():
         if parts & {"start", "memory", "firing"}:
             with Rig(tray="tint2") as rig:
                 xw = XWatch(rig, progs.x_watch)
+                warm_up(rig, progs, str(music))
                 if "start" in parts:
                     log("start to tray (tint2)")
                     results["start_tint2"] = start_to_tray_tint2(rig, xw, progs, args.runs)
