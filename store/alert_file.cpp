@@ -85,14 +85,26 @@ bool alert_file::save_alert_file(const alert_table& table) {
     }
     // Stateless for the same reason: a broken character at the end of one value stays in it.
     QStringEncoder encode(QStringConverter::System, QStringConverter::Flag::Stateless);
-    QByteArray bytes;
+    // Sized once for the longest the text can encode to, and encoded in place: appending value
+    // by value regrows the buffer and copies the file over and over.
+    qsizetype most = 0;
     for (int k = 0; k < table.alert_count; ++k) {
         for (const QString* value : {&table.alert_names[k], &table.alert_dates[k],
                                      &table.alert_times[k], &table.alert_music[k]}) {
-            bytes += encode(*value);
-            bytes += "\r\n";
+            most += encode.requiredSpace(value->size()) + 2;
         }
     }
+    QByteArray bytes(most, Qt::Uninitialized);
+    char* end = bytes.data();
+    for (int k = 0; k < table.alert_count; ++k) {
+        for (const QString* value : {&table.alert_names[k], &table.alert_dates[k],
+                                     &table.alert_times[k], &table.alert_music[k]}) {
+            end = encode.appendToBuffer(end, *value);
+            *end++ = '\r';
+            *end++ = '\n';
+        }
+    }
+    bytes.truncate(end - bytes.data());
     QSaveFile file(path_);
     if (!file.open(QIODevice::WriteOnly)) {
         error_ = file.errorString();
