@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "app/icon_files_engine.h"
 #include "desktop/autostart_entry.h"
 #include "desktop/shutdown_requests.h"
 #include "desktop/single_instance.h"
@@ -12,12 +13,13 @@
 namespace {
 
 QIcon program_icon() {
-    QIcon icon;
+    QList<chimora::icon_files_engine::file> files;
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
-        icon.addFile(QStringLiteral(":/chimora/icons/chimora-%1.png").arg(size));
+        files.append(
+            {QStringLiteral(":/chimora/icons/chimora-%1.png").arg(size), QSize(size, size)});
     }
-    icon.addFile(QStringLiteral(":/chimora/icons/window.png"));
-    return icon;
+    files.append({QStringLiteral(":/chimora/icons/window.png"), QSize(38, 46)});
+    return QIcon(new chimora::icon_files_engine(files));
 }
 
 }  // namespace

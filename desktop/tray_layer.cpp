@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QStandardPaths>
 
 #include "desktop/notify_icon_data.h"
+#include "desktop/square_icon_engine.h"
 
 namespace chimora {
 
@@ -14,18 +16,30 @@ namespace {
 // images, xfce's StatusNotifierItem host scales down the largest one and the icon comes out
 // blurred. Otherwise the square images only: a slot is square, and the window's tall image would
 // be picked for a slot a little smaller than it and squeezed in.
-QIcon tray_image(const QIcon& icon) {
-    const QString name = QStringLiteral("chimora");
-    if (QIcon::hasThemeIcon(name)) {
-        return QIcon::fromTheme(name);
+//
+// Asking the icon theme (hasThemeIcon) reads hundreds of its folders, milliseconds at every
+// start; whether the icon is installed is a look for its files in the theme every theme falls
+// back to. The themed icon then loads itself only when something draws it.
+bool installed_in_theme(const QString& name) {
+    QStringList files = {QStringLiteral("icons/hicolor/scalable/apps/%1.svg").arg(name)};
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        files.append(QStringLiteral("icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(name));
     }
-    QIcon square;
-    for (const QSize& size : icon.availableSizes()) {
-        if (size.width() == size.height()) {
-            square.addPixmap(icon.pixmap(size, 1.0));
+    for (const QString& file : files) {
+        if (!QStandardPaths::locate(QStandardPaths::GenericDataLocation, file).isEmpty()) {
+            return true;
         }
     }
-    return square.isNull() ? icon : square;
+    return false;
+}
+
+QIcon tray_image(const QIcon& icon) {
+    const QString name = QStringLiteral("chimora");
+    if (installed_in_theme(name)) {
+        return QIcon::fromTheme(name);
+    }
+    const QIcon square(new square_icon_engine(icon));
+    return square.availableSizes().isEmpty() ? icon : square;
 }
 
 }  // namespace

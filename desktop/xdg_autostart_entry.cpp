@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -78,12 +79,19 @@ QByteArray xdg_autostart_entry::contents() const {
 }
 
 void xdg_autostart_entry::write() {
+    const QByteArray bytes = contents();
+    // Usually the entry is there already as it would be written: replacing it (with the
+    // commit's flush to disk) would only cost the start a millisecond.
+    QFile current(path_);
+    if (current.open(QIODevice::ReadOnly) && current.readAll() == bytes) {
+        return;
+    }
+    current.close();
     QDir().mkpath(QFileInfo(path_).absolutePath());
     QSaveFile file(path_);
     if (!file.open(QIODevice::WriteOnly)) {
         return;
     }
-    const QByteArray bytes = contents();
     if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
         return;
