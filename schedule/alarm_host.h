@@ -17,6 +17,9 @@ class alarm_host {
     virtual void set_timer_enabled(bool on) = 0;
     // The table changed and must reach the alert file.
     virtual void table_changed() = 0;
+    // An alert comes due within seconds: what showing it takes (the reminder's fonts, a player
+    // for its music, empty for none) may be made ready now.
+    virtual void prepare_reminder(const QString& music) = 0;
 };
 
 }  // namespace chimora

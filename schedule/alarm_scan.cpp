@@ -7,6 +7,11 @@
 
 namespace chimora {
 
+namespace {
+// How far ahead a coming alert's reminder is made ready: fonts and a player take a moment.
+constexpr int reminder_lead_s = 2;
+}  // namespace
+
 alarm_scan::alarm_scan(alert_table& table, alert_list& list, const date_time_tests& tests,
                        alarm_host& host)
     : table_(table), list_(list), tests_(tests), host_(host) {}
@@ -21,6 +26,16 @@ void alarm_scan::tick() {
     for (int i = 0; i < table_.alert_count; ++i) {
         if (date_time_tests::is_due(table_.alert_dates[i], table_.alert_times[i], now)) {
             fire(i);
+        }
+    }
+    // Only those still to come: one already due (a slot moved down) fires at the next tick.
+    const QDateTime soon = now.addSecs(reminder_lead_s);
+    for (int i = 0; i < table_.alert_count; ++i) {
+        const QString& date = table_.alert_dates[i];
+        const QString& time = table_.alert_times[i];
+        if (date_time_tests::is_due(date, time, soon) &&
+            !date_time_tests::is_due(date, time, now)) {
+            host_.prepare_reminder(table_.alert_music[i]);
         }
     }
 }

@@ -170,6 +170,10 @@ for size in "${icon_sizes[@]}"; do
 done
 [[ -s /usr/share/icons/hicolor/scalable/apps/chimora.svg ]] || fail "scalable icon missing"
 ok "installed entry, metainfo and hicolor icons (${icon_sizes[*]}, scalable)"
+# The reminder's music plays in a process of its own, found next to the program.
+[[ -x /usr/bin/chimora-player ]] || fail "/usr/bin/chimora-player missing"
+! ldd /usr/bin/chimora-player | grep -q 'not found' || fail "chimora-player: $(ldd /usr/bin/chimora-player)"
+ok "installed /usr/bin/chimora-player, its libraries resolve"
 
 rig=$(mktemp -d /tmp/chimora-pkg.XXXXXX)
 "$here/rig.sh" start "$rig" tint2

@@ -7,10 +7,12 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTimer>
 #include <QWindow>
 
@@ -22,12 +24,19 @@
 #include "windows/alert_line_delegate.h"
 #include "windows/controls.h"
 #include "windows/message_box.h"
+#include "windows/music_process.h"
 #include "windows/remainder_frm.h"
 #include "windows/twips.h"
 
 namespace chimora {
 
 namespace {
+
+// A player made ready and not claimed (its alert deleted, or shown late behind another) goes.
+constexpr int prepared_music_life_ms = 5000;
+// Alerts that come due together are shown one after the other: players for the first few are
+// enough.
+constexpr qsizetype prepared_music_most = 2;
 
 QAction* add_entry(QMenu* menu, const char* name, const QString& caption) {
     QAction* action = menu->addAction(caption);
@@ -89,9 +98,6 @@ main::main(const clock& source, alert_file& file, autostart_entry& autostart, QW
     title_font.setBold(true);
     title_font.setItalic(true);
     Label1->setFont(title_font);
-    // The laid-out box is narrower than the title in this font; widen it rather than cut the
-    // title off.
-    Label1->resize(std::max(Label1->width(), Label1->sizeHint().width()), Label1->height());
 
     setTabOrder(List1, add_alert_btn);
     setTabOrder(add_alert_btn, delete_alert_btn);
@@ -188,6 +194,22 @@ void main::on_resize() {
         leave_minimised(this);
         show();
     }
+}
+
+void main::showEvent(QShowEvent* event) {
+    fit_title();
+    QWidget::showEvent(event);
+}
+
+void main::fit_title() {
+    // The laid-out box is narrower than the title in this font; widen it rather than cut the
+    // title off. Done when first needed, not when made: measuring the title loads the font
+    // database and the font, a good part of a start that goes straight to the tray.
+    if (title_fitted_) {
+        return;
+    }
+    title_fitted_ = true;
+    Label1->resize(std::max(Label1->width(), Label1->sizeHint().width()), Label1->height());
 }
 
 void main::changeEvent(QEvent* event) {
@@ -296,9 +318,50 @@ void main::open_next_reminder() {
     }
     auto [name, music] = std::move(pending_reminders_.front());
     pending_reminders_.pop_front();
-    QWidget* window = remainder_.show([&] { return new remainder_frm(name, music); });
+    QWidget* window =
+        remainder_.show([&] { return new remainder_frm(name, music, take_prepared_music(music)); });
     connect(window, &QObject::destroyed, this,
             [this] { QTimer::singleShot(0, this, &main::open_next_reminder); });
+}
+
+void main::prepare_reminder(const QString& music) {
+    // Showing it brings this window back and draws the reminder's text: their fonts are
+    // loaded now rather than in the alert's second.
+    fit_title();
+    remainder_frm::load_font();
+    // The reminder window's own rule: only a readable regular file reaches a player.
+    const QFileInfo info(music);
+    if (!info.isFile() || !info.isReadable()) {
+        return;
+    }
+    prepared_music_.removeAll(nullptr);
+    for (const QPointer<music_process>& ready : prepared_music_) {
+        if (ready->music() == info.absoluteFilePath()) {
+            return;
+        }
+    }
+    if (prepared_music_.size() >= prepared_music_most) {
+        return;
+    }
+    QPointer<music_process> ready = new music_process(info.absoluteFilePath(), this);
+    prepared_music_.append(ready);
+    QTimer::singleShot(prepared_music_life_ms, this, [this, ready] {
+        if (ready && prepared_music_.removeAll(ready) > 0) {
+            ready->release();
+        }
+    });
+}
+
+music_process* main::take_prepared_music(const QString& music) {
+    const QString path = QFileInfo(music).absoluteFilePath();
+    for (qsizetype k = 0; k < prepared_music_.size(); ++k) {
+        music_process* ready = prepared_music_[k];
+        if (ready && ready->music() == path) {
+            prepared_music_.removeAt(k);
+            return ready;
+        }
+    }
+    return nullptr;
 }
 
 void main::set_timer_enabled(bool on) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <deque>
@@ -25,6 +27,7 @@ class add_alert_frm;
 class alert_file;
 class autostart_entry;
 class clock;
+class music_process;
 class remainder_frm;
 class tray_layer;
 
@@ -78,6 +81,7 @@ class main : public QWidget, public alert_list, public alarm_host {
     void show_reminder() override;
     void set_timer_enabled(bool on) override;
     void table_changed() override;
+    void prepare_reminder(const QString& music) override;
 
     alert_table& table() { return table_; }
     alarm_scan& scan() { return scan_; }
@@ -98,6 +102,7 @@ class main : public QWidget, public alert_list, public alarm_host {
     QLabel* Label1;
 
   protected:
+    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -105,6 +110,8 @@ class main : public QWidget, public alert_list, public alarm_host {
     void on_resize();
     void delete_selected_alert();
     void open_next_reminder();
+    void fit_title();
+    music_process* take_prepared_music(const QString& music);
     void save_table();
 
     alert_table table_;
@@ -115,9 +122,12 @@ class main : public QWidget, public alert_list, public alarm_host {
     tray_layer* tray_;
     notify_icon_data tray_icon;
     bool loaded_ = false;
+    bool title_fitted_ = false;
     bool unloaded_ = false;
     bool save_warned_ = false;
     std::deque<std::pair<QString, QString>> pending_reminders_;
+    // Players made ready for alerts about to come due; each goes if no reminder claims it.
+    QList<QPointer<music_process>> prepared_music_;
     window_slot<remainder_frm> remainder_;
     window_slot<add_alert_frm> add_alert_;
     window_slot<about_frm> about_;

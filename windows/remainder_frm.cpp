@@ -1,28 +1,47 @@
 #include "windows/remainder_frm.h"
 
-#include <QAudio>
-#include <QAudioOutput>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLabel>
-#include <QMediaPlayer>
 #include <QPushButton>
-#include <QTimer>
-#include <QUrl>
 
 #include "windows/hide_taskbar_button.h"
+#include "windows/music_process.h"
 #include "windows/shown_text.h"
 #include "windows/twips.h"
 
 namespace chimora {
 
 namespace {
-// A window that nothing draws (one hidden under a full-screen window) starts its music after this.
-constexpr int undrawn_music_delay_ms = 250;
+
+QFont text_font() {
+    QFont font;
+    // P052 and TeX Gyre Pagella are Palatino's metric clones in Debian's font packages.
+    font.setFamilies({QStringLiteral("Palatino Linotype"), QStringLiteral("P052"),
+                      QStringLiteral("TeX Gyre Pagella"), QStringLiteral("Palatino")});
+    font.setPointSizeF(21.75);
+    font.setBold(true);
+    font.setItalic(true);
+    return font;
+}
+
 }  // namespace
 
-remainder_frm::remainder_frm(const QString& name, const QString& music, QWidget* parent)
-    : QFrame(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), music_(music) {
+remainder_frm::remainder_frm(const QString& name, const QString& music, music_process* prepared,
+                             QWidget* parent)
+    : QFrame(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      music_(music),
+      player_(prepared) {
+    if (player_ && !player_->is_running()) {
+        // It failed to start or to load: the window tries once more itself.
+        player_->release();
+        player_ = nullptr;
+    }
+    if (player_) {
+        player_->setParent(this);
+        connect(player_, &music_process::finished, this, &remainder_frm::release_player);
+    }
     setObjectName(QStringLiteral("remainder_frm"));
     setWindowTitle(QStringLiteral("Chimora reminder"));
     setAccessibleName(QStringLiteral("Chimora reminder"));
@@ -40,14 +59,7 @@ remainder_frm::remainder_frm(const QString& name, const QString& music, QWidget*
     Label1->setTextFormat(Qt::PlainText);
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QFont font;
-    // P052 and TeX Gyre Pagella are Palatino's metric clones in Debian's font packages.
-    font.setFamilies({QStringLiteral("Palatino Linotype"), QStringLiteral("P052"),
-                      QStringLiteral("TeX Gyre Pagella"), QStringLiteral("Palatino")});
-    font.setPointSizeF(21.75);
-    font.setBold(true);
-    font.setItalic(true);
-    Label1->setFont(font);
+    Label1->setFont(text_font());
     Label1->setText(shown_text(name));
     Label1->setAccessibleDescription(QStringLiteral("Alert text"));
 
@@ -61,23 +73,19 @@ remainder_frm::remainder_frm(const QString& name, const QString& music, QWidget*
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
 }
 
-QMediaPlayer* remainder_frm::player() const {
+void remainder_frm::load_font() {
+    QFontMetrics(text_font()).height();
+}
+
+music_process* remainder_frm::player() const {
     return player_;
 }
 
 void remainder_frm::showEvent(QShowEvent* event) {
     QFrame::showEvent(event);
     hide_taskbar_button(*this);
-    QTimer::singleShot(undrawn_music_delay_ms, this, &remainder_frm::start_music);
-}
-
-void remainder_frm::paintEvent(QPaintEvent* event) {
-    QFrame::paintEvent(event);
-    if (!music_started_) {
-        // Making the first player of a run takes a noticeable moment: the text goes on screen
-        // first, and the music follows once this drawing has been shown.
-        QTimer::singleShot(0, this, &remainder_frm::start_music);
-    }
+    // Nothing here waits on the player: it is a process of its own.
+    start_music();
 }
 
 void remainder_frm::closeEvent(QCloseEvent* event) {
@@ -93,25 +101,17 @@ void remainder_frm::start_music() {
         return;
     }
     music_started_ = true;
-    // Only a readable regular file reaches the player: a folder, a device or a URL plays
-    // nothing, and a named pipe is never opened, since opening one blocks until a writer comes.
-    const QFileInfo info(music_);
-    if (music_.isEmpty() || !info.isFile() || !info.isReadable()) {
-        return;
-    }
-    player_ = new QMediaPlayer(this);
-    auto* output = new QAudioOutput(player_);
-    output->setVolume(
-        QAudio::convertVolume(-6.0f, QAudio::DecibelVolumeScale, QAudio::LinearVolumeScale));
-    player_->setAudioOutput(output);
-    player_->setLoops(1);
-    connect(player_, &QMediaPlayer::errorOccurred, this, &remainder_frm::release_player);
-    connect(player_, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus s) {
-        if (s == QMediaPlayer::EndOfMedia || s == QMediaPlayer::InvalidMedia) {
-            release_player();
+    if (!player_) {
+        // Only a readable regular file reaches the player: a folder, a device or a URL plays
+        // nothing, and a named pipe is never opened, since opening one blocks until a writer
+        // comes.
+        const QFileInfo info(music_);
+        if (music_.isEmpty() || !info.isFile() || !info.isReadable()) {
+            return;
         }
-    });
-    player_->setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
+        player_ = new music_process(info.absoluteFilePath(), this);
+        connect(player_, &music_process::finished, this, &remainder_frm::release_player);
+    }
     player_->play();
 }
 
@@ -119,11 +119,9 @@ void remainder_frm::release_player() {
     if (!player_) {
         return;
     }
-    QMediaPlayer* player = player_;
+    music_process* player = player_;
     player_ = nullptr;
-    player->stop();
-    // Later, since this may run inside one of the player's own signals.
-    player->deleteLater();
+    player->release();
 }
 
 }  // namespace chimora

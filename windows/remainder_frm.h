@@ -4,30 +4,35 @@
 #include <QPointer>
 
 class QCloseEvent;
-class QPaintEvent;
 class QShowEvent;
 class QLabel;
-class QMediaPlayer;
 class QPushButton;
 
 namespace chimora {
 
+class music_process;
+
 // Shows one alert's text in large letters and plays its music once. It opens above the other
-// windows without taking the keyboard from the one the user is typing in. The player exists
-// only while a file is being played: it is made as soon as the window is on screen, and
-// released when the music ends, fails, or the window closes.
+// windows without taking the keyboard from the one the user is typing in. The music plays in a
+// player process of its own, made ready before the alert's second when the scan saw it coming
+// (or started when the window shows), and ended when the music ends, fails, or the window
+// closes.
 class remainder_frm : public QFrame {
     Q_OBJECT
   public:
-    remainder_frm(const QString& name, const QString& music, QWidget* parent = nullptr);
+    // prepared: a player already loaded with music, or null.
+    remainder_frm(const QString& name, const QString& music, music_process* prepared = nullptr,
+                  QWidget* parent = nullptr);
 
     QLabel* Label1;
     QPushButton* Command1;
-    QMediaPlayer* player() const;
+    music_process* player() const;
+
+    // Loads the text's font ahead of a window, for an alert about to come due.
+    static void load_font();
 
   protected:
     void showEvent(QShowEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
@@ -36,7 +41,7 @@ class remainder_frm : public QFrame {
 
     QString music_;
     bool music_started_ = false;
-    QPointer<QMediaPlayer> player_;
+    QPointer<music_process> player_;
 };
 
 }  // namespace chimora

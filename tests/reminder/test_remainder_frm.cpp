@@ -1,14 +1,12 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <QAudioOutput>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
-#include <QMediaPlayer>
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -16,6 +14,7 @@
 #include <QTest>
 #include <QtMath>
 
+#include "windows/music_process.h"
 #include "windows/remainder_frm.h"
 
 using chimora::remainder_frm;
@@ -42,16 +41,17 @@ void write_tone(const QString& path, int seconds) {
     }
 }
 
-// Whether this process holds a descriptor open on the file.
-bool is_open_here(const QString& path) {
-    const QString target = QFileInfo(path).canonicalFilePath();
-    const QDir fds(QStringLiteral("/proc/self/fd"));
-    for (const QString& fd : fds.entryList(QDir::Files | QDir::System)) {
-        if (QFileInfo(fds.filePath(fd)).symLinkTarget() == target) {
-            return true;
+// The processes this one has started and that have not ended: its music players.
+QStringList child_processes() {
+    QStringList children;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile list(tasks.filePath(task + QStringLiteral("/children")));
+        if (list.open(QIODevice::ReadOnly)) {
+            children += QString::fromLatin1(list.readAll()).split(u' ', Qt::SkipEmptyParts);
         }
     }
-    return false;
+    return children;
 }
 
 bool is_ink(QRgb pixel) {
@@ -216,30 +216,20 @@ class test_remainder_frm : public QObject {
             }
         });
         remainder_frm w(QStringLiteral("Call the bank"), music);
-        // The text reaches the screen before any player is made.
+        // The player is started with the window, not when it is made.
         QVERIFY(!w.player());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(bool(w.player()), plays);
         if (plays) {
-            QTRY_VERIFY(w.player());
-            QCOMPARE(w.player()->source(), QUrl::fromLocalFile(music));
-            // 6 dB below full.
-            QVERIFY(qAbs(w.player()->audioOutput()->volume() - 0.5012f) < 0.001f);
-            QCOMPARE(w.player()->loops(), 1);
-            QCOMPARE(w.player()->playbackState(), QMediaPlayer::PlayingState);
+            QCOMPARE(w.player()->music(), QFileInfo(music).absoluteFilePath());
         }
         QTest::qWait(400);
-        QCOMPARE(bool(w.player()), plays);
+        // Whatever it made of the sound server, the player never reached the other cases.
+        if (!plays) {
+            QVERIFY(child_processes().isEmpty());
+        }
         QCOMPARE(w.Label1->text(), QStringLiteral("Call the bank"));
-    }
-
-    void closed_before_its_music_began_stays_silent() {
-        remainder_frm w(QStringLiteral("Call the bank"), tone());
-        w.show();
-        w.close();
-        QTest::qWait(400);
-        QVERIFY(!w.player());
-        QVERIFY(!is_open_here(tone()));
     }
 
     void unplayable_file_releases_the_player() {
@@ -251,10 +241,8 @@ class test_remainder_frm : public QObject {
         remainder_frm w(QStringLiteral("Call the bank"), junk);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QTest::qWait(400);
-        // Whatever the player made of it, nothing of it is left.
-        QTRY_VERIFY(!w.player() && w.findChildren<QMediaPlayer*>().isEmpty() &&
-                    !is_open_here(junk));
+        // Whatever the player made of it, it has ended, and the window holds nothing of it.
+        QTRY_VERIFY(!w.player() && child_processes().isEmpty());
         QCOMPARE(w.Label1->text(), QStringLiteral("Call the bank"));
     }
 
@@ -262,23 +250,28 @@ class test_remainder_frm : public QObject {
         auto* w = new remainder_frm(QStringLiteral("Call the bank"), tone());
         w->setAttribute(Qt::WA_DeleteOnClose);
         w->show();
-        QTRY_VERIFY(w->player());
-        QPointer<QMediaPlayer> player = w->player();
-        QPointer<QAudioOutput> output = player->audioOutput();
-        QVERIFY(output);
-        QTRY_VERIFY(is_open_here(tone()));
-        QTRY_VERIFY(player->position() > 200);
-        QVERIFY(player->playbackState() == QMediaPlayer::PlayingState);
+        QVERIFY(w->player());
+        QTest::qWait(500);
 
         QPointer<remainder_frm> window = w;
         QTest::mouseClick(w->Command1, Qt::LeftButton);
-        // Stopped at once, mid-file...
-        QVERIFY(!player || player->playbackState() == QMediaPlayer::StoppedState);
-        // ...then gone with everything it held.
+        // Let go at once, mid-file...
+        QVERIFY(!window || !window->player());
+        // ...and the player process is gone with everything it held.
         QTRY_VERIFY(!window);
-        QVERIFY(!player);
-        QVERIFY(!output);
-        QTRY_VERIFY(!is_open_here(tone()));
+        QTRY_VERIFY(child_processes().isEmpty());
+    }
+
+    void prepared_player_is_taken_over() {
+        auto* ready = new chimora::music_process(tone());
+        QPointer<chimora::music_process> watch = ready;
+        remainder_frm w(QStringLiteral("Call the bank"), tone(), ready);
+        QCOMPARE(w.player(), ready);
+        QCOMPARE(ready->parent(), &w);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.close();
+        QTRY_VERIFY(!watch && child_processes().isEmpty());
     }
 };
 

@@ -17,6 +17,7 @@ class fake_host : public alarm_host {
   public:
     QStringList log;
     QStringList shown;
+    QStringList prepared;
     bool timer_on = true;
     QString name, music;
 
@@ -35,6 +36,7 @@ class fake_host : public alarm_host {
         log << (on ? "timer on" : "timer off");
     }
     void table_changed() override { log << "save"; }
+    void prepare_reminder(const QString& m) override { prepared << m; }
 };
 
 struct rig {
@@ -147,6 +149,19 @@ class test_alarm_scan : public QObject {
         r.clock.at = fires;
         r.scan.tick();
         QCOMPARE(r.host.shown, QStringList{"A|A.wav"});
+    }
+
+    void reminder_made_ready_two_seconds_ahead() {
+        rig r;
+        r.add("soon", today, "10:00:02 AM");
+        r.add("later", today, "10:00:03 AM");
+        r.scan.tick();
+        // Made ready, not shown: the next second's tick prepares "later" too.
+        QCOMPARE(r.host.prepared, QStringList{"soon.wav"});
+        QVERIFY(r.host.shown.isEmpty());
+        r.clock.at = r.clock.at.addSecs(1);
+        r.scan.tick();
+        QCOMPARE(r.host.prepared, (QStringList{"soon.wav", "soon.wav", "later.wav"}));
     }
 
     void clock_jump_forward_fires_everything_once() {
