@@ -4,23 +4,18 @@
 //
 //   chimora-player FILE
 //
-// Sets up the media framework and the sound output at once (the slow part), then waits for a
-// line on standard input: "play" opens FILE and starts it; "stop", the end of the input, the
-// end of the music or an error ends the process.
+// Starts decoding FILE at once (the slow part), then waits for a line on standard input: "play"
+// starts the sound; "stop", the end of the input, the end of the music or an error ends the
+// process.
 #include <unistd.h>
 
 #include <QAudio>
-#include <QAudioOutput>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLoggingCategory>
-#include <QMediaPlayer>
 #include <QSocketNotifier>
-#include <QTimer>
-#include <QUrl>
 
-namespace {
-constexpr int end_grace_ms = 200;
-}  // namespace
+#include "player/prepared_music.h"
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
@@ -32,28 +27,13 @@ int main(int argc, char* argv[]) {
         return 2;
     }
 
-    QMediaPlayer player;
-    QAudioOutput output;
-    output.setVolume(
+    // A path as stored may be relative to the folder Chimora runs in, which is this one too;
+    // the media framework takes only absolute ones.
+    prepared_music music(
+        QFileInfo(args[1]).absoluteFilePath(),
         QAudio::convertVolume(-6.0f, QAudio::DecibelVolumeScale, QAudio::LinearVolumeScale));
-    player.setAudioOutput(&output);
-    player.setLoops(1);
-    // Queued: a file that cannot be read is reported from inside setSource(), within the slot
-    // that reads the commands.
-    QObject::connect(
-        &player, &QMediaPlayer::errorOccurred, &app, [] { QCoreApplication::exit(1); },
-        Qt::QueuedConnection);
-    QObject::connect(
-        &player, &QMediaPlayer::mediaStatusChanged, &app,
-        [](QMediaPlayer::MediaStatus status) {
-            if (status == QMediaPlayer::InvalidMedia) {
-                QCoreApplication::exit(0);
-            } else if (status == QMediaPlayer::EndOfMedia) {
-                // The sound server still holds the last moment of the music.
-                QTimer::singleShot(end_grace_ms, [] { QCoreApplication::exit(0); });
-            }
-        },
-        Qt::QueuedConnection);
+    QObject::connect(&music, &prepared_music::ended, &app, [] { QCoreApplication::exit(0); });
+    QObject::connect(&music, &prepared_music::failed, &app, [] { QCoreApplication::exit(1); });
 
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QByteArray pending;
@@ -61,6 +41,7 @@ int main(int argc, char* argv[]) {
         char buffer[64];
         const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
         if (got <= 0) {
+            music.stop();
             QCoreApplication::exit(0);
             return;
         }
@@ -69,11 +50,9 @@ int main(int argc, char* argv[]) {
             const QByteArray command = pending.left(end);
             pending.remove(0, end + 1);
             if (command == "play") {
-                // Opened only now: a GStreamer pipeline left prerolled for a few seconds plays
-                // nothing once started.
-                player.setSource(QUrl::fromLocalFile(args[1]));
-                player.play();
+                music.play();
             } else if (command == "stop") {
+                music.stop();
                 QCoreApplication::exit(0);
             }
         }

@@ -1,0 +1,34 @@
+"""Reading what the rig's null sink recorded: where the sound is, its pitch."""
+
+import wave
+from array import array
+
+TONE_RMS = 0.3536  # a sine at half of full scale
+
+
+def sound_spans(path, threshold=0.02, block=0.01, gap=0.15):
+    """(start, end) seconds of the stretches of a 16-bit wav louder than threshold."""
+    with wave.open(str(path)) as wav:
+        channels, rate = wav.getnchannels(), wav.getframerate()
+        samples = array("h", wav.readframes(wav.getnframes()))
+    step = int(rate * block) * channels
+    spans = []
+    for at in range(0, len(samples), step):
+        chunk = samples[at:at + step]
+        loud = max(map(abs, chunk), default=0) > threshold * 32768
+        t = at / channels / rate
+        if loud and spans and t - spans[-1][1] <= gap:
+            spans[-1][1] = t + block
+        elif loud:
+            spans.append([t, t + block])
+    return [tuple(s) for s in spans]
+
+
+def frequency(path, start, duration):
+    """Frequency of the first channel between start and start + duration, from zero crossings."""
+    with wave.open(str(path)) as wav:
+        channels, rate = wav.getnchannels(), wav.getframerate()
+        wav.setpos(int(start * rate))
+        samples = array("h", wav.readframes(int(duration * rate)))[::channels]
+    crossings = sum(1 for a, b in zip(samples, samples[1:]) if (a < 0) != (b < 0))
+    return crossings / 2 / duration

@@ -1,0 +1,136 @@
+"""chimora-player, the process a reminder window plays its music in, on the rig's sound server.
+
+Started ahead of its moment it decodes but opens no output; told to play it sounds the whole
+file once at half its level (6 dB below full), whatever the file's format; "stop" or the end
+of its input cut the music at once; a file that is no sound ends it with a failure.
+Run from tests/e2e: CHIMORA_BIN=.../chimora /usr/bin/python3 -m unittest -v test_player.py
+"""
+
+import os
+import subprocess
+import sys
+import time
+import unittest
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from rig import Rig  # noqa: E402
+from sound import TONE_RMS, frequency, sound_spans  # noqa: E402
+
+CHIMORA = os.environ.get("CHIMORA_BIN", "")
+# How long a started player is left before "play": long enough to have decoded the start.
+PREPARE_S = 1.5
+
+
+class PlayerTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        if not CHIMORA:
+            raise unittest.SkipTest("CHIMORA_BIN is not set")
+        cls.player = str(Path(CHIMORA).parent / "chimora-player")
+        cls.rig = Rig("none")
+        cls.rig.start()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.rig.stop()
+
+    def streams(self):
+        return self.rig.run(["pactl", "list", "short", "sink-inputs"], capture_output=True,
+                            text=True).stdout.split("\n")[:-1]
+
+    def tone(self, name, seconds, hertz, rate=44100, channels=2):
+        path = self.rig.dir / name
+        subprocess.run(["sox", "-n", "-r", str(rate), "-c", str(channels), str(path), "synth",
+                        str(seconds), "sine", str(hertz), "vol", "0.5"], check=True)
+        return path
+
+    def prepared(self, music, **kw):
+        """A player started on music and left to prepare; no output may be open yet."""
+        process = self.rig.spawn([self.player, str(music)], stdin=subprocess.PIPE, **kw)
+        time.sleep(PREPARE_S)
+        self.assertIsNone(process.poll(), "the player ended before it was told to play")
+        self.assertEqual(self.streams(), [], "a sound output was open before play")
+        return process
+
+    def test_each_file_is_heard_whole_once_at_half_level(self):
+        cases = [
+            # name, seconds, hertz, rate, channels: longer than what is decoded ahead
+            ("long.wav", 3.0, 440, 44100, 2),
+            ("mono.wav", 1.5, 660, 22050, 1),
+            ("tone.flac", 1.5, 550, 48000, 2),
+            ("tone.ogg", 2.0, 330, 44100, 2),
+        ]
+        for name, seconds, hertz, rate, channels in cases:
+            with self.subTest(name):
+                music = self.tone(name, seconds, hertz, rate, channels)
+                recording = self.rig.dir / f"{name}.wav"
+                self.rig.record_start(recording)
+                player = self.prepared(music)
+                player.stdin.write(b"play\n")
+                player.stdin.flush()
+                self.assertEqual(player.wait(timeout=seconds + 10), 0)
+                self.assertEqual(self.streams(), [])
+                time.sleep(0.3)
+                self.rig.record_stop()
+
+                spans = sound_spans(recording)
+                self.assertEqual(len(spans), 1, spans)
+                start, end = spans[0]
+                self.assertAlmostEqual(end - start, seconds, delta=0.15)
+                self.assertAlmostEqual(frequency(recording, start + 0.2, 1.0), hertz, delta=10)
+                rms = Rig.sound_stats(recording, start=start + 0.2, duration=1.0)["rms"]
+                self.assertAlmostEqual(rms / TONE_RMS, 0.5, delta=0.05)
+
+    def test_a_path_relative_to_the_folder_it_runs_in_plays(self):
+        self.tone("here.wav", 1.0, 440)
+        recording = self.rig.dir / "relative.wav"
+        self.rig.record_start(recording)
+        player = self.prepared("here.wav", cwd=self.rig.dir)
+        player.stdin.write(b"play\n")
+        player.stdin.flush()
+        self.assertEqual(player.wait(timeout=10), 0)
+        self.rig.record_stop()
+        self.assertEqual(len(sound_spans(recording)), 1)
+
+    def test_stop_and_the_end_of_input_cut_the_music_at_once(self):
+        music = self.tone("five.wav", 5.0, 440)
+        for how in ("stop", "end of input"):
+            with self.subTest(how):
+                recording = self.rig.dir / f"cut-{how.replace(' ', '-')}.wav"
+                self.rig.record_start(recording)
+                player = self.prepared(music)
+                player.stdin.write(b"play\n")
+                player.stdin.flush()
+                time.sleep(1.0)
+                if how == "stop":
+                    player.stdin.write(b"stop\n")
+                player.stdin.close()
+                self.assertEqual(player.wait(timeout=3), 0)
+                self.rig.wait_for(lambda: not self.streams(), timeout=3,
+                                  what="the playback stream to go")
+                time.sleep(0.5)
+                self.rig.record_stop()
+                spans = sound_spans(recording)
+                self.assertEqual(len(spans), 1, spans)
+                self.assertLess(spans[0][1] - spans[0][0], 1.6)
+
+    def test_a_file_that_is_no_sound_fails_without_opening_an_output(self):
+        cases = {
+            "text": b"Call the bank\r\n",
+            "empty": b"",
+            "cut wav header": self.tone("whole.wav", 1.0, 440).read_bytes()[:30],
+        }
+        for name, data in cases.items():
+            with self.subTest(name):
+                bad = self.rig.dir / f"bad-{name.replace(' ', '-')}.wav"
+                bad.write_bytes(data)
+                player = self.rig.spawn([self.player, str(bad)], stdin=subprocess.PIPE)
+                player.stdin.write(b"play\n")
+                player.stdin.flush()
+                self.assertNotEqual(player.wait(timeout=10), 0)
+                self.assertEqual(self.streams(), [])
+
+
+if __name__ == "__main__":
+    unittest.main()
