@@ -67,6 +67,7 @@ void scan_at(const QDateTime& moment, fake_clock& clock, alarm_scan& scan, alert
     clock.at = moment;
     alert_table before = table;
     const qsizetype reminders_before = host.reminders.size();
+    const qsizetype prepared_before = host.prepared.size();
     for (int ticks = 0; ticks <= alert_capacity + 1; ++ticks) {
         const qsizetype shown = host.reminders.size();
         scan.tick();
@@ -92,6 +93,11 @@ void scan_at(const QDateTime& moment, fake_clock& clock, alarm_scan& scan, alert
         now_fired.insert(name);
     }
     fired += now_fired;
+    for (qsizetype p = prepared_before; p < host.prepared.size(); ++p) {
+        const QString& music = host.prepared[p];
+        check(music.startsWith(QStringLiteral("music ")) && kept.contains(music.mid(6)),
+              "only alerts still to come are made ready");
+    }
     check(now_fired == due, "exactly the due alerts fire");
     check(int(table.alert_count) == kept.size(), "the others stay");
     for (int k = 0; k < table.alert_count; ++k) {

@@ -13,6 +13,8 @@ class recording_host : public alarm_host {
     QString audio_file_name;
     // name, music of every reminder shown, in order.
     QList<std::pair<QString, QString>> reminders;
+    // music of every reminder made ready ahead of its second.
+    QStringList prepared;
     bool timer_on = true;
     int changes = 0;
     int shows = 0;
@@ -25,6 +27,7 @@ class recording_host : public alarm_host {
     void show_reminder() override { reminders.append({name_alert, audio_file_name}); }
     void set_timer_enabled(bool on) override { timer_on = on; }
     void table_changed() override { ++changes; }
+    void prepare_reminder(const QString& music) override { prepared.append(music); }
 };
 
 }  // namespace chimora::fuzzing
