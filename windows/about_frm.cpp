@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "desktop/hide_taskbar_button.h"
 #include "windows/controls.h"
-#include "windows/hide_taskbar_button.h"
 #include "windows/twips.h"
 
 namespace chimora {

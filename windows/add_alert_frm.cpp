@@ -12,10 +12,10 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "desktop/hide_taskbar_button.h"
 #include "schedule/decimal_field.h"
 #include "windows/controls.h"
 #include "windows/file_chooser.h"
-#include "windows/hide_taskbar_button.h"
 #include "windows/main.h"
 #include "windows/message_box.h"
 #include "windows/twips.h"

@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "windows/hide_taskbar_button.h"
+#include "desktop/hide_taskbar_button.h"
 #include "windows/music_process.h"
 #include "windows/shown_text.h"
 #include "windows/twips.h"

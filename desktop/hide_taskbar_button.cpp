@@ -1,4 +1,4 @@
-#include "windows/hide_taskbar_button.h"
+#include "desktop/hide_taskbar_button.h"
 
 #include <QGuiApplication>
 #include <QWidget>
