@@ -205,7 +205,10 @@ class TrayBehaviour:
     # --- the program
 
     def start(self, prefix=()):
-        app = self.rig.spawn([*prefix, CHIMORA])
+        self.runs = getattr(self, "runs", 0) + 1
+        self.log = self.rig.dir / "logs" / f"{self.id().rsplit('.', 1)[-1]}-{self.runs}.log"
+        with self.log.open("wb") as log:
+            app = self.rig.spawn([*prefix, CHIMORA], stdout=log, stderr=subprocess.STDOUT)
         self.addCleanup(self.end, app)
         self.rig.wait_for(lambda: app.poll() is not None or self.icon(), timeout=20,
                           what="the tray icon")
@@ -228,10 +231,12 @@ class TrayBehaviour:
         self.rig.wait_for(lambda: self.icon() and not self.main_window(), timeout=10,
                           what="the window back in the tray")
 
-    def wait_ended(self, app):
+    def assert_ends_cleanly(self, app):
         app.wait(10)
+        # The rig's folder goes with the test: what the program said is kept in the failure.
+        output = self.log.read_text(errors="replace")[-3000:]
+        self.assertEqual(app.returncode, 0, f"chimora's output ends:\n{output}")
         self.rig.wait_for(lambda: not self.icon(), timeout=10, what="the icon to go")
-        return app.returncode
 
     # --- the tray
 
@@ -324,7 +329,7 @@ class TrayBehaviour:
             self.wait_in_tray()
         with self.subTest(entry="Quit"):
             self.choose_tray_entry(2)
-            self.assertEqual(self.wait_ended(app), 0)
+            self.assert_ends_cleanly(app)
 
     def test_quit_removes_the_icon_and_writes_the_file_and_the_entry(self):
         self.alert_file.parent.mkdir(parents=True, exist_ok=True)
@@ -333,7 +338,7 @@ class TrayBehaviour:
         self.alert_file.unlink()
         self.entry.unlink()
         self.choose_tray_entry(2)
-        self.assertEqual(self.wait_ended(app), 0)
+        self.assert_ends_cleanly(app)
         self.assertEqual(self.alert_file.read_bytes(), SAVED_ALERT)
         self.assertIn("Name=Melquist's Chimora", self.entry.read_text())
 
@@ -370,7 +375,7 @@ class TrayBehaviour:
                 self.alert_file.unlink()
                 self.entry.unlink()
                 app.send_signal(number)
-                self.assertEqual(self.wait_ended(app), 0)
+                self.assert_ends_cleanly(app)
                 self.assertEqual(self.alert_file.read_bytes(), SAVED_ALERT)
                 self.assertTrue(self.entry.exists())
 
