@@ -463,9 +463,25 @@ class StatusNotifierTrayTest(TrayBehaviour, unittest.TestCase):
 class NoTrayTest(unittest.TestCase):
     def test_without_a_tray_the_window_is_on_screen(self):
         with Rig("none") as rig:
-            app = rig.spawn([CHIMORA])
-            main = rig.wait_for(lambda: rig.windows(name=MAIN), timeout=20,
-                                what="the main window")[0]
+            log = rig.dir / "logs" / "chimora-no-tray.log"
+            with log.open("wb") as out:
+                app = rig.spawn([CHIMORA], stdout=out, stderr=subprocess.STDOUT)
+            try:
+                main = rig.wait_for(lambda: rig.windows(name=MAIN), timeout=20,
+                                    what="the main window")[0]
+            except TimeoutError as error:
+                # Seen once in a while on a loaded machine and not yet explained: say what the
+                # program and its windows were doing.
+                windows = rig.run(["xwininfo", "-root", "-tree"], capture_output=True,
+                                  text=True).stdout
+                states = [rig.run(["xprop", "-id", w, "WM_STATE", "_NET_WM_STATE"],
+                                  capture_output=True, text=True).stdout
+                          for w in re.findall(r"^\s+(0x[0-9a-f]+) \"Chimora\.\.\.\"", windows,
+                                              re.M)]
+                raise AssertionError(
+                    f"{error}; chimora {'running' if app.poll() is None else app.returncode}, "
+                    f"its windows' states: {states}, its output: "
+                    f"{log.read_text(errors='replace')[-2000:]}") from error
             self.assertEqual((main.width, main.height), (312, 300))
             # Closed from the window manager, it stays: it is the only way in.
             close_window(rig.env()["DISPLAY"], main.id)
