@@ -85,6 +85,15 @@ struct world {
             window->table().append_alert(*window, r.name, r.date, r.time, r.music);
         }
     }
+
+    // Before each Delete Alert, untimed: the table full again and a row in its middle chosen.
+    void full_with_a_row_chosen() {
+        if (window->table().alert_count < alert_capacity) {
+            const record r = make_record(0);
+            window->table().append_alert(*window, r.name, r.date, r.time, r.music);
+        }
+        window->List1->setCurrentRow(50);
+    }
 };
 
 world* the_world = nullptr;
@@ -139,11 +148,7 @@ void delete_alert_refill(benchmark::State& state) {
     w.refill_table();
     for (auto _ : state) {
         state.PauseTiming();
-        if (w.window->table().alert_count < alert_capacity) {
-            const record r = make_record(0);
-            w.window->table().append_alert(*w.window, r.name, r.date, r.time, r.music);
-        }
-        w.window->List1->setCurrentRow(50);
+        w.full_with_a_row_chosen();
         state.ResumeTiming();
         w.window->table().delete_selected_alert(*w.window);
     }
@@ -155,11 +160,7 @@ void delete_alert_button(benchmark::State& state) {
     w.refill_table();
     for (auto _ : state) {
         state.PauseTiming();
-        if (w.window->table().alert_count < alert_capacity) {
-            const record r = make_record(0);
-            w.window->table().append_alert(*w.window, r.name, r.date, r.time, r.music);
-        }
-        w.window->List1->setCurrentRow(50);
+        w.full_with_a_row_chosen();
         state.ResumeTiming();
         w.window->delete_alert_btn->click();
     }
