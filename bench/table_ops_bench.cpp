@@ -86,7 +86,7 @@ struct world {
         }
     }
 
-    // Before each Delete Alert, untimed: the table full again and a row in its middle chosen.
+    // The table full again and a row in its middle chosen.
     void full_with_a_row_chosen() {
         if (window->table().alert_count < alert_capacity) {
             const record r = make_record(0);
@@ -142,28 +142,27 @@ void floor_replace_file(benchmark::State& state) {
     }
 }
 
-// The list part of Delete Alert: List1 cleared and written again from the 100 remaining slots.
-void delete_alert_refill(benchmark::State& state) {
+// Times one Delete Alert at a time on a full table, a row in its middle chosen.
+template <typename Delete>
+void time_delete_alert(benchmark::State& state, Delete delete_one) {
     world& w = *the_world;
     w.refill_table();
     for (auto _ : state) {
         state.PauseTiming();
         w.full_with_a_row_chosen();
         state.ResumeTiming();
-        w.window->table().delete_selected_alert(*w.window);
+        delete_one(w);
     }
+}
+
+// The list part of Delete Alert: List1 cleared and written again from the 100 remaining slots.
+void delete_alert_refill(benchmark::State& state) {
+    time_delete_alert(state, [](world& w) { w.window->table().delete_selected_alert(*w.window); });
 }
 
 // The button as the user presses it: removal, refill and the save of the alert file.
 void delete_alert_button(benchmark::State& state) {
-    world& w = *the_world;
-    w.refill_table();
-    for (auto _ : state) {
-        state.PauseTiming();
-        w.full_with_a_row_chosen();
-        state.ResumeTiming();
-        w.window->delete_alert_btn->click();
-    }
+    time_delete_alert(state, [](world& w) { w.window->delete_alert_btn->click(); });
 }
 
 void scan_tick(benchmark::State& state) {
