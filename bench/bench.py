@@ -15,7 +15,6 @@ import os
 import platform
 import re
 import shutil
-import signal
 import statistics
 import subprocess
 import sys
@@ -28,7 +27,7 @@ from pathlib import Path
 HERE = Path(__file__).resolve().parent
 TOP = HERE.parent
 sys.path.insert(0, str(TOP / "tests" / "e2e"))
-from rig import Rig  # noqa: E402
+from rig import Rig, end_process  # noqa: E402
 
 PEER = "/usr/bin/alarm-clock-applet"
 RATE = 48000
@@ -134,16 +133,6 @@ def poll(predicate, until, interval=0.05):
         if value or time.time() >= until:
             return value
         time.sleep(interval)
-
-
-def end_process(child):
-    if child.poll() is None:
-        os.killpg(child.pid, signal.SIGTERM)
-        try:
-            child.wait(timeout=5)
-        except subprocess.TimeoutExpired:
-            os.killpg(child.pid, signal.SIGKILL)
-            child.wait()
 
 
 # ---------------------------------------------------------------------------------------------
@@ -289,7 +278,7 @@ class SoundClock:
                     self.start_ns = bound
 
     def stop(self):
-        end_process(self.child)
+        end_process(self.child, grace=5)
 
     def first_sound_ns(self, after_ns, within_s=1.9, threshold=0.01):
         """Real time of the first sample above threshold (of full scale) after after_ns."""
@@ -357,7 +346,7 @@ def warm_up(rig, progs, music):
     second = math.ceil(time.time()) + 2
     child, _, _ = launch(rig, [progs.firing_baseline, music, second], case_env(rig, "warm_up"))
     time.sleep(max(0.0, second + 2.5 - time.time()))
-    end_process(child)
+    end_process(child, grace=5)
 
 
 def launch(rig, argv, env):
@@ -397,7 +386,7 @@ def start_to_tray_tint2(rig, xw, progs, runs):
             child, mono, _ = launch(rig, argv, env)
             docked = xw.wait_docked(child.pid, mark)
             time.sleep(0.3)
-            end_process(child)
+            end_process(child, grace=5)
             time.sleep(0.2)
             if docked is None:
                 log(f"  {kind}: no tray icon within 20 s")
@@ -462,7 +451,7 @@ def memory_and_idle(rig, xw, progs, rounds, idle_s, music):
                                 *map(str, CLOSE_BUTTON), "click", "1")
                     time.sleep(2.0)
                     out[kind]["after"].append(smaps_rollup(child.pid))
-            end_process(child)
+            end_process(child, grace=5)
             time.sleep(0.3)
         log(f"  memory round {rnd + 1}/{rounds}")
     return out
@@ -514,8 +503,8 @@ def firing_delay(rig, xw, progs, firings, music):
             if onset is not None:
                 entry["sound_ms"] = (onset - entry["second"] * 1_000_000_000) / 1e6
     sound.stop()
-    end_process(chimora)
-    end_process(base)
+    end_process(chimora, grace=5)
+    end_process(base, grace=5)
     return results
 
 
@@ -546,7 +535,7 @@ def peer_xfce(rig, progs, runs):
                 memory[kind].append(smaps_rollup(child.pid))
             else:
                 time.sleep(0.3)
-            end_process(child)
+            end_process(child, grace=5)
             time.sleep(0.3)
             if stamp is None:
                 log(f"  {kind}: no StatusNotifierItem within 20 s")

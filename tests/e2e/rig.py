@@ -92,7 +92,7 @@ class Rig:
                 self.record_stop()
         finally:
             for child in self._children:
-                _end(child)
+                end_process(child)
             self._children.clear()
         subprocess.run([str(RIG_SH), "stop", str(self.dir)], check=True, timeout=60)
         self._remove_dir()
@@ -306,12 +306,13 @@ def _faketime_setting(when):
     return f"@{when}"
 
 
-def _end(child):
+def end_process(child, grace=3):
+    """Ends a child started in a process group of its own: SIGTERM, SIGKILL after grace s."""
     if child.poll() is None:
         # Not yet reaped, so its PID (and process group) cannot have been reused.
         os.killpg(child.pid, signal.SIGTERM)
         try:
-            child.wait(timeout=3)
+            child.wait(timeout=grace)
         except subprocess.TimeoutExpired:
             os.killpg(child.pid, signal.SIGKILL)
             child.wait()
