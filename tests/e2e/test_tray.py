@@ -476,6 +476,8 @@ class NoTrayTest(unittest.TestCase):
                                   text=True).stdout
                 states = [rig.run(["xprop", "-id", w, "WM_STATE", "_NET_WM_STATE"],
                                   capture_output=True, text=True).stdout
+                          + re.findall(r"Map State: \w+", rig.run(
+                              ["xwininfo", "-id", w], capture_output=True, text=True).stdout)[0]
                           for w in re.findall(r"^\s+(0x[0-9a-f]+) \"Chimora\.\.\.\"", windows,
                                               re.M)]
                 raise AssertionError(
