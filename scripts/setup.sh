@@ -20,8 +20,8 @@ if ((${#missing[@]})); then
         sudo_cmd=(sudo)
     fi
     echo "Installing: ${missing[*]}"
-    "${sudo_cmd[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends \
+    "${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=1800 update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=1800 install -y -qq --no-install-recommends \
         "${missing[@]}" >/dev/null
 fi
 
