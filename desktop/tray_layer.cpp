@@ -65,12 +65,8 @@ bool tray_layer::shell_notify_icon(quint32 message, const notify_icon_data& data
             if (icon_.isVisible()) {
                 return false;
             }
-            if (data.uFlags & notify_icon_data::nif_icon) {
-                icon_.setIcon(tray_image(data.hIcon));
-            }
-            if (data.uFlags & notify_icon_data::nif_tip) {
-                icon_.setToolTip(data.szTip);
-            }
+            icon_.setIcon(tray_image(data.hIcon));
+            icon_.setToolTip(data.szTip);
             last_trigger_.invalidate();
             icon_.show();
             return true;
@@ -89,7 +85,7 @@ void tray_layer::on_activated(QSystemTrayIcon::ActivationReason reason) {
     switch (reason) {
         case QSystemTrayIcon::DoubleClick:
             last_trigger_.invalidate();
-            emit mouse_code(WM_LBUTTONDBLCLK);
+            emit activated(tray_event::double_click);
             break;
         case QSystemTrayIcon::Trigger:
             // StatusNotifierItem hosts report each click as one activation and never a
@@ -97,17 +93,17 @@ void tray_layer::on_activated(QSystemTrayIcon::ActivationReason reason) {
             if (last_trigger_.isValid() &&
                 last_trigger_.elapsed() <= QApplication::doubleClickInterval()) {
                 last_trigger_.invalidate();
-                emit mouse_code(WM_LBUTTONDBLCLK);
+                emit activated(tray_event::double_click);
             } else {
                 last_trigger_.start();
-                emit mouse_code(WM_LBUTTONDOWN);
+                emit activated(tray_event::click);
             }
             break;
         case QSystemTrayIcon::Context:
-            emit mouse_code(WM_RBUTTONDOWN);
+            emit activated(tray_event::menu);
             break;
         case QSystemTrayIcon::MiddleClick:
-            emit mouse_code(WM_MBUTTONDOWN);
+            emit activated(tray_event::middle_click);
             break;
         case QSystemTrayIcon::Unknown:
             break;

@@ -4,24 +4,22 @@
 #include <QObject>
 #include <QSystemTrayIcon>
 
+#include "desktop/tray_event.h"
+
 class QMenu;
 
 namespace chimora {
 
 struct notify_icon_data;
 
-// The notification-area calls over QSystemTrayIcon. Mouse actions on the icon come back as the
-// window messages the main window's tray handling knows: 515 for a left double-click, 516 for
-// the right button.
+// The notification-area calls over QSystemTrayIcon, in the shell's own terms: one call with the
+// message NIM_ADD or NIM_DELETE and the tray record. What the user does on the icon comes back
+// as a tray_event; a double-click is recognised here on hosts that report only single clicks.
 class tray_layer : public QObject {
     Q_OBJECT
   public:
     static constexpr quint32 NIM_ADD = 0;
     static constexpr quint32 NIM_DELETE = 2;
-    static constexpr int WM_LBUTTONDOWN = 513;
-    static constexpr int WM_LBUTTONDBLCLK = 515;
-    static constexpr int WM_RBUTTONDOWN = 516;
-    static constexpr int WM_MBUTTONDOWN = 519;
 
     explicit tray_layer(QObject* parent = nullptr);
 
@@ -35,7 +33,7 @@ class tray_layer : public QObject {
     void set_menu(QMenu* menu);
 
   signals:
-    void mouse_code(int code);
+    void activated(tray_event event);
 
   private:
     void on_activated(QSystemTrayIcon::ActivationReason reason);

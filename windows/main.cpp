@@ -136,7 +136,7 @@ main::main(const clock& source, alert_file& file, autostart_entry& autostart, QW
     connect(&Timer1, &second_timer::timeout, this, [this] { scan_.tick(); });
 
     tray_->set_menu(mnuPopup);
-    connect(tray_, &tray_layer::mouse_code, this, &main::tray_mouse);
+    connect(tray_, &tray_layer::activated, this, &main::tray_mouse);
 }
 
 main::~main() = default;
@@ -240,15 +240,21 @@ void main::minimize_to_tray() {
     on_resize();
 }
 
-void main::tray_mouse(int code) {
-    if (code == tray_layer::WM_LBUTTONDBLCLK) {
-        run_show_command();
-        activateWindow();
-    } else if (code == tray_layer::WM_RBUTTONDOWN) {
-        // A tray that shows the menu itself has already opened it.
-        if (!mnuPopup->isVisible()) {
-            mnuPopup->popup(QCursor::pos());
-        }
+void main::tray_mouse(tray_event event) {
+    switch (event) {
+        case tray_event::double_click:
+            run_show_command();
+            activateWindow();
+            break;
+        case tray_event::menu:
+            // A tray that shows the menu itself has already opened it.
+            if (!mnuPopup->isVisible()) {
+                mnuPopup->popup(QCursor::pos());
+            }
+            break;
+        case tray_event::click:
+        case tray_event::middle_click:
+            break;
     }
 }
 

@@ -7,6 +7,7 @@
 #include <deque>
 
 #include "desktop/notify_icon_data.h"
+#include "desktop/tray_event.h"
 #include "schedule/alarm_host.h"
 #include "schedule/alarm_scan.h"
 #include "schedule/date_time_tests.h"
@@ -65,8 +66,8 @@ class main : public QWidget, public alert_list, public alarm_host {
     void run_show_command() override;
     // Minimize to Systray.
     void minimize_to_tray();
-    // Mouse messages from the tray icon.
-    void tray_mouse(int code);
+    // What the user did on the tray icon.
+    void tray_mouse(tray_event event);
 
     void show_add_alert();
     void show_about();

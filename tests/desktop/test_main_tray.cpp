@@ -44,25 +44,21 @@ class test_main_tray : public QObject {
         QVERIFY(window_->isVisible());
     }
 
-    void mouse_codes_data() {
-        QTest::addColumn<int>("code");
+    void tray_events_data() {
+        QTest::addColumn<tray_event>("event");
         QTest::addColumn<bool>("menu_opens");
-        QTest::newRow("mouse move 512") << 512 << false;
-        QTest::newRow("left button down 513") << 513 << false;
-        QTest::newRow("left button up 514") << 514 << false;
-        QTest::newRow("left double-click 515") << 515 << false;
-        QTest::newRow("right button down 516") << 516 << true;
-        QTest::newRow("right button up 517") << 517 << false;
-        QTest::newRow("middle button down 519") << 519 << false;
-        QTest::newRow("a pixel coordinate 160") << 160 << false;
+        QTest::newRow("left click") << tray_event::click << false;
+        QTest::newRow("double-click") << tray_event::double_click << false;
+        QTest::newRow("right button") << tray_event::menu << true;
+        QTest::newRow("middle button") << tray_event::middle_click << false;
     }
     // On screen, a double-click runs the show command again: the window stays, no icon.
-    void mouse_codes() {
-        QFETCH(int, code);
+    void tray_events() {
+        QFETCH(tray_event, event);
         QFETCH(bool, menu_opens);
         window_->run_show_command();
         QVERIFY(!window_->tray().has_icon());
-        window_->tray_mouse(code);
+        window_->tray_mouse(event);
         QCOMPARE(window_->mnuPopup->isVisible(), menu_opens);
         QVERIFY(window_->isVisible());
         QVERIFY(!window_->tray().has_icon());

@@ -16,6 +16,14 @@ constexpr int wait_past_interval = -1;
 constexpr int trigger = QSystemTrayIcon::Trigger;
 constexpr int double_click = QSystemTrayIcon::DoubleClick;
 
+QList<tray_event> received(const QSignalSpy& spy) {
+    QList<tray_event> events;
+    for (const QList<QVariant>& call : spy) {
+        events << call.at(0).value<tray_event>();
+    }
+    return events;
+}
+
 }  // namespace
 
 class test_tray_layer : public QObject {
@@ -31,34 +39,37 @@ class test_tray_layer : public QObject {
     }
 
   private slots:
-    // What the tray hosts report, as the window messages the main window knows. XEmbed trays
-    // report a double-click; StatusNotifierItem hosts only one activation per click.
-    void activations_become_mouse_codes_data() {
+    // What the tray hosts report, as the events the main window acts on. XEmbed trays report a
+    // double-click; StatusNotifierItem hosts only one activation per click.
+    void activations_become_events_data() {
         QTest::addColumn<QList<int>>("steps");
-        QTest::addColumn<QList<int>>("codes");
-        QTest::newRow("single left click") << QList<int>{trigger} << QList<int>{513};
+        QTest::addColumn<QList<tray_event>>("events");
+        const tray_event click = tray_event::click;
+        const tray_event twice = tray_event::double_click;
+        QTest::newRow("single left click") << QList<int>{trigger} << QList{click};
         QTest::newRow("xembed double-click")
-            << QList<int>{trigger, double_click} << QList<int>{513, 515};
+            << QList<int>{trigger, double_click} << QList{click, twice};
         QTest::newRow("status notifier double-click")
-            << QList<int>{trigger, trigger} << QList<int>{513, 515};
+            << QList<int>{trigger, trigger} << QList{click, twice};
         QTest::newRow("three quick clicks: a double-click, then a click")
-            << QList<int>{trigger, trigger, trigger} << QList<int>{513, 515, 513};
+            << QList<int>{trigger, trigger, trigger} << QList{click, twice, click};
         QTest::newRow("a click right after an xembed double-click starts afresh")
-            << QList<int>{trigger, double_click, trigger} << QList<int>{513, 515, 513};
+            << QList<int>{trigger, double_click, trigger} << QList{click, twice, click};
         QTest::newRow("two clicks too far apart")
-            << QList<int>{trigger, wait_past_interval, trigger} << QList<int>{513, 513};
-        QTest::newRow("right button") << QList<int>{QSystemTrayIcon::Context} << QList<int>{516};
+            << QList<int>{trigger, wait_past_interval, trigger} << QList{click, click};
+        QTest::newRow("right button")
+            << QList<int>{QSystemTrayIcon::Context} << QList{tray_event::menu};
         QTest::newRow("middle button")
-            << QList<int>{QSystemTrayIcon::MiddleClick} << QList<int>{519};
-        QTest::newRow("unknown") << QList<int>{QSystemTrayIcon::Unknown} << QList<int>{};
+            << QList<int>{QSystemTrayIcon::MiddleClick} << QList{tray_event::middle_click};
+        QTest::newRow("unknown") << QList<int>{QSystemTrayIcon::Unknown} << QList<tray_event>{};
     }
-    void activations_become_mouse_codes() {
+    void activations_become_events() {
         QFETCH(QList<int>, steps);
-        QFETCH(QList<int>, codes);
+        QFETCH(QList<tray_event>, events);
         tray_layer tray;
         auto* icon = tray.findChild<QSystemTrayIcon*>();
         QVERIFY(icon);
-        QSignalSpy spy(&tray, &tray_layer::mouse_code);
+        QSignalSpy spy(&tray, &tray_layer::activated);
         for (int step : steps) {
             if (step == wait_past_interval) {
                 QTest::qWait(QApplication::doubleClickInterval() + 100);
@@ -66,11 +77,7 @@ class test_tray_layer : public QObject {
                 emit icon->activated(QSystemTrayIcon::ActivationReason(step));
             }
         }
-        QList<int> got;
-        for (const QList<QVariant>& call : spy) {
-            got << call.at(0).toInt();
-        }
-        QCOMPARE(got, codes);
+        QCOMPARE(received(spy), events);
     }
 
     // The shell's rules: one icon per window and id, refused twice, deleted only when there.
@@ -105,14 +112,13 @@ class test_tray_layer : public QObject {
         tray_layer tray;
         auto* icon = tray.findChild<QSystemTrayIcon*>();
         const notify_icon_data data = record();
-        QSignalSpy spy(&tray, &tray_layer::mouse_code);
+        QSignalSpy spy(&tray, &tray_layer::activated);
         tray.shell_notify_icon(tray_layer::NIM_ADD, data);
         emit icon->activated(QSystemTrayIcon::Trigger);
         tray.shell_notify_icon(tray_layer::NIM_DELETE, data);
         tray.shell_notify_icon(tray_layer::NIM_ADD, data);
         emit icon->activated(QSystemTrayIcon::Trigger);
-        QCOMPARE(spy.count(), 2);
-        QCOMPARE(spy.at(1).at(0).toInt(), 513);
+        QCOMPARE(received(spy), (QList{tray_event::click, tray_event::click}));
     }
 };
 
