@@ -17,7 +17,6 @@ class date_time_tests {
 
     bool is_day_passed(QString date1) const { return is_day_passed(date1, now()); }
     bool is_time_passed(QString time1) const { return is_time_passed(time1, now()); }
-    bool is_time_now(QString time1) const { return is_time_now(time1, now()); }
 
     static bool is_day_passed(const QString& date1, const QDateTime& at);
     static bool is_time_passed(const QString& time1, const QDateTime& at);

@@ -13,6 +13,7 @@
 #include <QScreen>
 
 #include "desktop/hide_taskbar_button.h"
+#include "schedule/date_time_tests.h"
 #include "schedule/decimal_field.h"
 #include "windows/controls.h"
 #include "windows/file_chooser.h"
@@ -211,15 +212,8 @@ void add_alert_frm::choose_music() {
 }
 
 void add_alert_frm::add_alert() {
-    // An invalid date reads 0 for month, day and year.
-    const QDate day = Calendar1->selectedDate();
-    const QString date = pad(QString::number(day.month())) + QLatin1Char('-') +
-                         pad(QString::number(day.day())) + QLatin1Char('-') +
-                         QString::number(day.year());
-    if (date == QLatin1String("00-00-0")) {
-        message_box::show(this, QStringLiteral("Please Check The Date! ! !"));
-        return;
-    }
+    // The calendar always holds a valid date: it ignores an invalid one set on it.
+    const QString date = date_time_tests::date_text(Calendar1->selectedDate());
 
     const QString hour = hrs_combo->currentText().trimmed();
     const QString minute = pad(mins_combo->currentText().trimmed());

@@ -111,8 +111,9 @@ class test_date_time_tests : public QObject {
         QTest::newRow("12:30 AM seen at five")
             << "12-20-2026"
             << "12:30:00 AM" << QDateTime(today, QTime(5, 0)) << true;
-        QTest::newRow("today written without zeros") << "12-20-2026"
-                                                     << "9:00:00 AM" << today_at_ten << true;
+        QTest::newRow("today written without zeros, earlier in the day")
+            << "1-5-2027"
+            << "9:00:00 AM" << QDateTime(QDate(2027, 1, 5), QTime(10, 0)) << true;
         QTest::newRow("hand-written 1-5-2027 on its day")
             << "1-5-2027"
             << "9:00:00 AM" << QDateTime(QDate(2027, 1, 5), QTime(9, 0)) << true;
