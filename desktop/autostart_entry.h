@@ -4,8 +4,9 @@
 
 namespace chimora {
 
-// Registers the program to start when the user logs on. Written at every start and every exit,
-// never removed; a failed write is silent.
+// Registers the program to start when the user logs on. Asked for at every start and every exit;
+// an entry already as it would be written may be left alone. Never removed; a failed write is
+// silent.
 class autostart_entry {
   public:
     virtual ~autostart_entry() = default;

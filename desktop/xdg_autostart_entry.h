@@ -6,7 +6,8 @@
 
 namespace chimora {
 
-// $XDG_CONFIG_HOME/autostart/chimora.desktop, naming the running executable.
+// $XDG_CONFIG_HOME/autostart/chimora.desktop, naming the running executable; left alone when it
+// already reads as it would be written.
 class xdg_autostart_entry : public autostart_entry {
   public:
     xdg_autostart_entry();
