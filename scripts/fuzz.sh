@@ -11,7 +11,7 @@ seconds=${1:?usage: fuzz.sh SECONDS [BUILD_DIR]}
 build=$(realpath -m "${2:-$top/build-fuzz}")
 targets=(alert_file date_time alarm_scan)
 
-cmake -S "$top/fuzz" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null
+cmake -S "$top/fuzz" -B "$build" -G Ninja >/dev/null
 cmake --build "$build"
 
 # The alert-file target writes and replaces a file on every input; a memory file system keeps
