@@ -8,6 +8,7 @@
 
 #include "desktop/hide_taskbar_button.h"
 #include "windows/controls.h"
+#include "windows/laid_out_font.h"
 #include "windows/twips.h"
 
 namespace chimora {
@@ -20,11 +21,7 @@ about_frm::about_frm(QWidget* parent) : QFrame(parent, Qt::Tool | Qt::FramelessW
     setFrameStyle(QFrame::Box | QFrame::Plain);
     // The layout was made for an 8-point sans serif of these widths; wider default fonts would
     // cut "Programmed by:" short.
-    QFont plain;
-    plain.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                       QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
-    plain.setPointSize(8);
-    setFont(plain);
+    setFont(laid_out_font(font_face::ms_sans_serif, 8));
     resize(twips_rect(0, 0, 5925, 3030).size());
     setFixedSize(size());
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -37,15 +34,7 @@ about_frm::about_frm(QWidget* parent) : QFrame(parent, Qt::Tool | Qt::FramelessW
                         twips_rect(240, 720, 1215, 255));
     Label2 = make_label(this, "Label2", QStringLiteral("The Chimora team"),
                         twips_rect(480, 1200, 3015, 495));
-    QFont script;
-    // Chancery scripts from Debian's font packages where Script is missing: Z003, under its older
-    // name too, and TeX Gyre Chorus.
-    script.setFamilies({QStringLiteral("Script"), QStringLiteral("Z003"),
-                        QStringLiteral("URW Chancery L"), QStringLiteral("TeX Gyre Chorus")});
-    script.setPointSizeF(21.75);
-    script.setBold(true);
-    script.setItalic(true);
-    Label2->setFont(script);
+    Label2->setFont(laid_out_font(font_face::script, 21.75, true));
     Label3 = make_label(this, "Label3", QStringLiteral("Mail ur Feedbacks to:"),
                         twips_rect(240, 2040, 1575, 255));
     // A reserved domain: no real mailbox stands behind it.

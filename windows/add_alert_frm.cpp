@@ -17,6 +17,7 @@
 #include "schedule/decimal_field.h"
 #include "windows/controls.h"
 #include "windows/file_chooser.h"
+#include "windows/laid_out_font.h"
 #include "windows/main.h"
 #include "windows/message_box.h"
 #include "windows/twips.h"
@@ -77,12 +78,7 @@ add_alert_frm::add_alert_frm(main& owner, QWidget* parent)
     }
     // The layout is drawn for a small 8-point dialog font; a larger desktop font would cut the
     // captions and the entries of the narrow lists.
-    QFont dialog_font;
-    dialog_font.setFamilies({QStringLiteral("MS Sans Serif"),
-                             QStringLiteral("Microsoft Sans Serif"),
-                             QStringLiteral("Liberation Sans")});
-    dialog_font.setPointSize(8);
-    setFont(dialog_font);
+    setFont(laid_out_font(font_face::ms_sans_serif, 8));
 
     Label1 =
         make_label(this, "Label1", QStringLiteral("Alert About:"), twips_rect(840, 480, 855, 255));

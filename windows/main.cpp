@@ -23,6 +23,7 @@
 #include "windows/add_alert_frm.h"
 #include "windows/alert_line_delegate.h"
 #include "windows/controls.h"
+#include "windows/laid_out_font.h"
 #include "windows/message_box.h"
 #include "windows/music_process.h"
 #include "windows/remainder_frm.h"
@@ -91,13 +92,7 @@ main::main(const clock& source, alert_file& file, autostart_entry& autostart, QW
     Label1 = new QLabel(QStringLiteral("Chimora..."), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(twips_rect(1493, 480, 1695, 495));
-    QFont title_font;
-    // Liberation Serif has the metrics of Times New Roman where that font is missing.
-    title_font.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")});
-    title_font.setPointSize(24);
-    title_font.setBold(true);
-    title_font.setItalic(true);
-    Label1->setFont(title_font);
+    Label1->setFont(laid_out_font(font_face::times_new_roman, 24, true));
 
     setTabOrder(List1, add_alert_btn);
     setTabOrder(add_alert_btn, delete_alert_btn);

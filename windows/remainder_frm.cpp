@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "desktop/hide_taskbar_button.h"
+#include "windows/laid_out_font.h"
 #include "windows/music_process.h"
 #include "windows/shown_text.h"
 #include "windows/twips.h"
@@ -16,14 +17,7 @@ namespace chimora {
 namespace {
 
 QFont text_font() {
-    QFont font;
-    // P052 and TeX Gyre Pagella are Palatino's metric clones in Debian's font packages.
-    font.setFamilies({QStringLiteral("Palatino Linotype"), QStringLiteral("P052"),
-                      QStringLiteral("TeX Gyre Pagella"), QStringLiteral("Palatino")});
-    font.setPointSizeF(21.75);
-    font.setBold(true);
-    font.setItalic(true);
-    return font;
+    return laid_out_font(font_face::palatino, 21.75, true);
 }
 
 }  // namespace
