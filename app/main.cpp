@@ -14,7 +14,8 @@ namespace {
 
 QIcon program_icon() {
     QList<chimora::icon_files_engine::file> files;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    // The sizes of icons/sizes.txt, handed in by the build.
+    for (int size : {CHIMORA_ICON_SIZES}) {
         files.append(
             {QStringLiteral(":/chimora/icons/chimora-%1.png").arg(size), QSize(size, size)});
     }

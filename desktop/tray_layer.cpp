@@ -18,12 +18,16 @@ namespace {
 // be picked for a slot a little smaller than it and squeezed in.
 //
 // Asking the icon theme (hasThemeIcon) reads hundreds of its folders, milliseconds at every
-// start; whether the icon is installed is a look for its files in the theme every theme falls
-// back to. The themed icon then loads itself only when something draws it.
-bool installed_in_theme(const QString& name) {
+// start; whether the icon is installed is a look for its files, at the program icon's square
+// sizes (the ones installed), in the theme every theme falls back to. The themed icon then loads
+// itself only when something draws it.
+bool installed_in_theme(const QString& name, const QIcon& icon) {
     QStringList files = {QStringLiteral("icons/hicolor/scalable/apps/%1.svg").arg(name)};
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
-        files.append(QStringLiteral("icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(name));
+    for (const QSize& size : icon.availableSizes()) {
+        if (size.width() == size.height()) {
+            files.append(
+                QStringLiteral("icons/hicolor/%1x%1/apps/%2.png").arg(size.width()).arg(name));
+        }
     }
     for (const QString& file : files) {
         if (!QStandardPaths::locate(QStandardPaths::GenericDataLocation, file).isEmpty()) {
@@ -35,7 +39,7 @@ bool installed_in_theme(const QString& name) {
 
 QIcon tray_image(const QIcon& icon) {
     const QString name = QStringLiteral("chimora");
-    if (installed_in_theme(name)) {
+    if (installed_in_theme(name, icon)) {
         return QIcon::fromTheme(name);
     }
     const QIcon square(new square_icon_engine(icon));

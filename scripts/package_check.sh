@@ -18,7 +18,8 @@ build=${1:-$top/build-package}
 readonly desktop_entry=/usr/share/applications/chimora.desktop
 readonly metainfo=org.example.chimora.metainfo.xml
 readonly installed_bin=/usr/bin/chimora
-readonly icon_sizes=(16 22 24 32 48 64 128 256)
+mapfile -t icon_sizes <"$top/app/icons/sizes.txt"
+readonly icon_sizes
 
 fail() {
     echo "package_check: FAIL: $*" >&2

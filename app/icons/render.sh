@@ -4,13 +4,14 @@
 set -eu
 cd "$(dirname "$0")"
 
-# Tray sizes come from the pixel-grid drawing so they stay sharp.
-for s in 16 22 24; do
-    rsvg-convert -i "bell$s" chimora-small.svg -o "chimora-$s.png"
-done
-for s in 32 48 64 128 256; do
-    rsvg-convert -w "$s" -h "$s" chimora.svg -o "chimora-$s.png"
-done
+# The sizes in sizes.txt. Tray sizes come from the pixel-grid drawing so they stay sharp.
+while read -r s; do
+    if [ "$s" -le 24 ]; then
+        rsvg-convert -i "bell$s" chimora-small.svg -o "chimora-$s.png"
+    else
+        rsvg-convert -w "$s" -h "$s" chimora.svg -o "chimora-$s.png"
+    fi
+done <sizes.txt
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT

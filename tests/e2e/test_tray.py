@@ -419,7 +419,7 @@ class StatusNotifierTrayTest(TrayBehaviour, unittest.TestCase):
     def setUpClass(cls):
         super().setUpClass()
         icons = Path(cls.rig.env()["XDG_DATA_HOME"]) / "icons" / "hicolor"
-        for size in (16, 22, 24, 32, 48, 64):
+        for size in (ICONS / "sizes.txt").read_text().split():
             folder = icons / f"{size}x{size}" / "apps"
             folder.mkdir(parents=True, exist_ok=True)
             (folder / "chimora.png").write_bytes((ICONS / f"chimora-{size}.png").read_bytes())
