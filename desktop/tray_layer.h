@@ -15,6 +15,7 @@ struct notify_icon_data;
 // The notification-area calls over QSystemTrayIcon, in the shell's own terms: one call with the
 // message NIM_ADD or NIM_DELETE and the tray record. What the user does on the icon comes back
 // as a tray_event; a double-click is recognised here on hosts that report only single clicks.
+// The shell's names: docs/ARCHITECTURE.md, "Glossary".
 class tray_layer : public QObject {
     Q_OBJECT
   public:

@@ -8,7 +8,8 @@ namespace chimora {
 class clock;
 
 // Judges alert date and time texts against the clock. A text that cannot be read counts as
-// passed, so a damaged alert reaches the user at once instead of never.
+// passed, so a damaged alert reaches the user at once instead of never. The tests the alarm
+// scan applies, not a unit test: docs/ARCHITECTURE.md, "Glossary".
 class date_time_tests {
   public:
     explicit date_time_tests(const clock& source);

@@ -10,7 +10,7 @@ class alert_list;
 constexpr int alert_capacity = 101;
 
 // The pending alerts, in the order they entered the table. The four columns of one slot always
-// move together; slots at and past alert_count are dead.
+// move together; slots at and past alert_count are dead. Names: docs/ARCHITECTURE.md, "Glossary".
 class alert_table {
   public:
     std::array<QString, alert_capacity> alert_names;

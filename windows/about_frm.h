@@ -8,7 +8,8 @@ class QShowEvent;
 
 namespace chimora {
 
-// Who made Chimora and where feedback goes, beside the program's picture.
+// Who made Chimora and where feedback goes, beside the program's picture. Control names
+// (Label1 to Label4, Image1, Command1) are the first version's: docs/ARCHITECTURE.md, "Glossary".
 class about_frm : public QFrame {
     Q_OBJECT
   public:

@@ -15,7 +15,8 @@ namespace chimora {
 class main;
 
 // Enters one alert: text, date, time of day and optional music. Modeless; one at a time, owned
-// by nobody, deleted when closed.
+// by nobody, deleted when closed. Control names (Label5, Command1, add, music) are the first
+// version's: docs/ARCHITECTURE.md, "Glossary".
 class add_alert_frm : public QDialog {
     Q_OBJECT
   public:

@@ -33,7 +33,8 @@ class remainder_frm;
 class tray_layer;
 
 // The start-up window and hub: the list of pending alerts, the one-second timer, the tray menu
-// and the Close menu. Usually hidden behind its tray icon.
+// and the Close menu. Usually hidden behind its tray icon. Its names (main, List1, mnuPopup,
+// on_resize, ...) are the first version's: docs/ARCHITECTURE.md, "Glossary".
 class main : public QWidget, public alert_list, public alarm_host {
     Q_OBJECT
   public:

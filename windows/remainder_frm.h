@@ -16,7 +16,8 @@ class music_process;
 // windows without taking the keyboard from the one the user is typing in. The music plays in a
 // player process of its own, made ready before the alert's second when the scan saw it coming
 // (or started when the window shows), and ended when the music ends, fails, or the window
-// closes.
+// closes. The name, and Label1 / Command1, are the first version's: docs/ARCHITECTURE.md,
+// "Glossary".
 class remainder_frm : public QFrame {
     Q_OBJECT
   public:

@@ -4,7 +4,8 @@
 
 namespace chimora {
 
-// Layouts are given in twips; at 96 dots per inch 15 twips make one pixel.
+// Layouts are given in twips (docs/ARCHITECTURE.md, "Glossary"); at 96 dots per inch 15 twips make
+// one pixel.
 constexpr int twips(int t) {
     return (t + 7) / 15;
 }
