@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "fuzz/check.h"
 #include "fuzz/recording_host.h"
 #include "schedule/alarm_scan.h"
 #include "schedule/date_time_tests.h"
@@ -21,18 +22,12 @@ using chimora::alarm_scan;
 using chimora::alert_capacity;
 using chimora::alert_table;
 using chimora::date_time_tests;
+using chimora::fuzzing::check;
 using chimora::fuzzing::recording_host;
 using chimora::testing::fake_alert_list;
 using chimora::testing::fake_clock;
 
 namespace {
-
-void check(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "check failed: %s\n", what);
-        std::abort();
-    }
-}
 
 // An alert near `at`: a day up to two away and a time up to a minute away, written as the
 // dialog writes it (12-hour with a marker, or without one), on the 24-hour clock, or damaged.

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "fuzz/check.h"
 #include "fuzz/trickle_device.h"
 #include "store/alert_file.h"
 #include "store/alert_table.h"
@@ -21,17 +22,11 @@ using chimora::alert_capacity;
 using chimora::alert_file;
 using chimora::alert_table;
 using chimora::line_reader;
+using chimora::fuzzing::check;
 using chimora::fuzzing::trickle_device;
 using chimora::testing::fake_alert_list;
 
 namespace {
-
-void check(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "check failed: %s\n", what);
-        std::abort();
-    }
-}
 
 // The line rules read one byte at a time: a CR ends a line, an LF right after a CR is part of
 // that line end, and the end of the data ends a last line that has begun.

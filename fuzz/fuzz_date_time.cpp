@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "fuzz/check.h"
 #include "schedule/calendar_date.h"
 #include "schedule/date_time_tests.h"
 #include "schedule/decimal_field.h"
@@ -19,15 +20,9 @@ using chimora::calendar_date;
 using chimora::date_time_tests;
 using chimora::read_decimal_field;
 using chimora::time_of_day;
+using chimora::fuzzing::check;
 
 namespace {
-
-void check(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "check failed: %s\n", what);
-        std::abort();
-    }
-}
 
 // Numbers past this are refused by the readers; below it they must be read.
 constexpr qint64 certainly_read = 100'000'000'000LL;
