@@ -1,4 +1,3 @@
-#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -7,6 +6,7 @@
 #include "store/alert_file.h"
 #include "store/alert_table.h"
 #include "support/fake_alert_list.h"
+#include "support/scratch_user.h"
 
 using chimora::alert_file;
 using chimora::alert_table;
@@ -213,9 +213,7 @@ class test_alert_file : public QObject {
     }
 
     void unreadable_by_permission_is_never_overwritten() {
-        if (geteuid() == 0) {
-            QSKIP("root reads every file");
-        }
+        CHIMORA_RUN_AS_SCRATCH_USER();
         write_file(path(), example);
         QFile::setPermissions(path(), QFileDevice::WriteOwner);
         alert_file file(path());
@@ -228,9 +226,7 @@ class test_alert_file : public QObject {
     }
 
     void failed_save_keeps_previous_file() {
-        if (geteuid() == 0) {
-            QSKIP("root writes into read-only folders");
-        }
+        CHIMORA_RUN_AS_SCRATCH_USER();
         write_file(path(), example);
         alert_file file(path());
         alert_table table;
