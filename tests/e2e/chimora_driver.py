@@ -1,39 +1,115 @@
-"""The real chimora on a Rig, as the fault tests drive it: its alert file, its windows, the
-add-alert dialog, the Delete Alert button, and a probe that it still answers.
+"""The real chimora on a Rig, as the end-to-end tests drive it: its alert file, its windows and
+their controls, the tray menu, the add-alert dialog, a probe that it still answers; a user other
+than root to run it as; and ChimoraTest, the base of every end-to-end test.
 
-    with Rig("tint2") as rig:
-        app = Chimora(rig, faketime="2026-12-20 09:00:00")
-        app.write_file([("Dentist", "12-21-2026", "11:30:00 AM", "")])
-        app.start()
-        main = app.answers()            # the running one came on screen
-        app.delete_alert(main, clicks=2)
-        app.kill()
+    class DentistTest(ChimoraTest):
+        def test_delete(self):
+            app = self.chimora(faketime="2026-12-20 09:00:00")
+            app.write_file([("Dentist", "12-21-2026", "11:30:00 AM", "")])
+            app.start()
+            main = app.answers()            # the running one came on screen
+            app.click(main, "main", "Delete Alert", clicks=2)
+            self.wait_for(lambda: app.alerts() == [], what="the alert to go")
 """
 
 import os
+import itertools
 import random
+import re
+import shutil
 import signal
 import subprocess
 import sys
+import tempfile
 import time
+import unittest
+import warnings
 from pathlib import Path
+from typing import NamedTuple
 
 import Xlib.error
 from Xlib import X
 from Xlib import display as xdisplay
 from Xlib.protocol import event as xevent
 
+from rig import Rig
+
 CHIMORA = os.environ.get("CHIMORA_BIN", "chimora")
 MAIN = r"^Chimora\.\.\.$"
 DIALOG = r"^Add Alert\.\.\.$"
 REMINDER = r"^Chimora reminder$"
+ABOUT = r"^About Chimora$"
 # The program's message boxes have the caption "chimora".
 MESSAGE = r"^chimora$"
 
-# Centre of the main window's Delete Alert button, in pixels (its layout in twips / 15).
-DELETE_ALERT_AT = ((2453 + 1335 // 2) // 15, (3120 + 375 // 2) // 15)
-# and of the reminder's Close button.
-REMINDER_CLOSE_AT = ((1793 + 1335 // 2) // 15, (1665 + 315 // 2) // 15)
+# The menus, entry by entry from the top.
+TRAY_MENU = ("Add Alert", "Show", "Quit", "About")
+CLOSE_MENU = ("About", "Minimize to Systray", "Quit")
+
+
+class Rect(NamedTuple):
+    x: int
+    y: int
+    width: int
+    height: int
+
+    @property
+    def centre(self):
+        return (self.x + self.width // 2, self.y + self.height // 2)
+
+
+# Where the windows open and how large they are, and where each control sits inside its
+# window, in pixels from the window's top left: the layout as it must come on screen. Every
+# test that clicks a control or cuts one out of a screenshot takes its place from here.
+WINDOWS = {
+    "main": Rect(241, 192, 312, 300),
+    "reminder": Rect(190, 252, 328, 139),
+    # Centred: only the size is fixed.
+    "add alert": Rect(0, 0, 294, 393),
+    "about": Rect(0, 0, 395, 202),
+}
+CONTROLS = {
+    "main": {
+        "Label1": Rect(100, 32, 113, 33),
+        "List1": Rect(24, 96, 265, 82),
+        "Add Alert": Rect(60, 208, 89, 25),
+        "Delete Alert": Rect(164, 208, 89, 25),
+        "About": Rect(8, 264, 89, 25),
+        "Close": Rect(216, 264, 89, 25),
+    },
+    "reminder": {
+        "Label1": Rect(8, 23, 313, 73),
+        "Close": Rect(120, 111, 89, 21),
+    },
+    "add alert": {
+        "Alert About": Rect(56, 48, 193, 25),
+        "Calendar": Rect(19, 96, 257, 153),
+        "Hours": Rect(103, 264, 41, 21),
+        "Minutes": Rect(143, 264, 41, 21),
+        "Seconds": Rect(183, 264, 41, 21),
+        "AM/PM": Rect(223, 264, 41, 21),
+        "Play music": Rect(100, 312, 17, 17),
+        "Add Alert": Rect(48, 352, 81, 33),
+        "Cancel": Rect(144, 352, 81, 33),
+    },
+    "about": {
+        "Close": Rect(272, 176, 89, 25),
+    },
+}
+# Kept for the callers that click these two by their centre.
+DELETE_ALERT_AT = CONTROLS["main"]["Delete Alert"].centre
+REMINDER_CLOSE_AT = CONTROLS["reminder"]["Close"].centre
+
+
+def control(window, kind, name):
+    """The control's rectangle on the screen, for the window (a rig.Window) of this kind."""
+    at = CONTROLS[kind][name]
+    return Rect(window.x + at.x, window.y + at.y, at.width, at.height)
+
+
+def place(window):
+    """A window's place on the screen, to compare with WINDOWS."""
+    return Rect(window.x, window.y, window.width, window.height)
 
 
 def record(name, date, time_text, music=""):
@@ -60,11 +136,20 @@ def parse(data):
 
 
 class Chimora:
-    def __init__(self, rig, faketime=None, timestamp_file=None, env_extra=None, prefix=()):
-        """prefix: a command that runs chimora, e.g. one that changes the user."""
+    def __init__(self, rig, faketime=None, timestamp_file=None, env_extra=None, prefix=(),
+                 user=None, program=CHIMORA, cwd=None):
+        """prefix: a command that runs chimora; user: a ScratchUser to run it as; program:
+        the executable; cwd: the folder it starts in."""
         self.rig = rig
-        self.command = [*prefix, CHIMORA]
-        self.env_extra = dict(env_extra or {})
+        self.env_extra = {}
+        if user is not None:
+            if faketime:
+                raise ValueError("libfaketime cannot follow setpriv to another user")
+            prefix = [*user.prefix, *prefix]
+            self.env_extra.update(user.env)
+        self.env_extra.update(env_extra or {})
+        self.command = [*prefix, str(program)]
+        self.cwd = cwd
         if faketime:
             self.env_extra.update(rig.faketime_env(faketime, timestamp_file=timestamp_file))
         data_home = Path(self.env_extra.get("XDG_DATA_HOME") or rig.env()["XDG_DATA_HOME"])
@@ -72,7 +157,6 @@ class Chimora:
         self.path = self.folder / "chimora.ini"
         self.process = None
         self.icon = None
-        self.runs = 0
         self.log = None
 
     def write_file(self, alerts):
@@ -94,22 +178,36 @@ class Chimora:
     def start(self, tray=True, timeout=30):
         """Starts chimora; with tray, waits for its icon in the tray. A test whose alerts fire
         at once does not wait for it: the first fire takes the icon away again."""
-        self.runs += 1
-        self.log = self.rig.dir / "logs" / f"chimora-run-{self.runs}.log"
+        self.log = next_log(self.rig, "chimora")
         with self.log.open("wb") as log:
             self.process = self.rig.spawn(self.command, env_extra=self.env_extra, stdout=log,
-                                          stderr=subprocess.STDOUT)
+                                          stderr=subprocess.STDOUT, cwd=self.cwd)
         if tray:
-            self.icon = self.rig.wait_for(self._docked_icon, timeout=timeout,
-                                          what="the tray icon")
+            self.icon = self.wait_for_icon(timeout)
         self.alive()
         return self.process
 
-    def _docked_icon(self):
-        self.alive()
-        # Qt marks every window of the program for XEmbed; the docked one is the small one.
-        icons = [w for w in self.rig.tray_icon_windows("chimora") if w.height <= 64]
-        return icons[0] if icons else None
+    def wait_for_icon(self, timeout=10):
+        return self.rig.wait_for(lambda: self.alive() and self.docked_icon(), timeout=timeout,
+                                 what="the tray icon")
+
+    def docked_icon(self):
+        """The program's icon in the tray, None while there is none."""
+        found = self.rig.tray_icon_windows("chimora")
+        if self.rig.tray != "xfce":
+            # Qt marks every window of the program for XEmbed; the docked icon is the one that
+            # is not managed (override-redirect) yet lives inside another window: the tray's.
+            found = [w for w in found if self._docked(w.id)]
+        return found[0] if found else None
+
+    def _docked(self, wid):
+        tree = self.rig.run(["xwininfo", "-tree", "-id", str(wid)], capture_output=True,
+                            text=True).stdout
+        root = re.search(r"Root window id: (\S+)", tree)
+        parent = re.search(r"Parent window id: (\S+)", tree)
+        return bool(root and parent and parent.group(1) != root.group(1) and re.search(
+            r"Override Redirect State: yes", self.rig.run(
+                ["xwininfo", "-id", str(wid)], capture_output=True, text=True).stdout))
 
     def alive(self):
         if self.process.poll() is not None:
@@ -183,29 +281,49 @@ class Chimora:
         """Visible windows with this title, tray icons left out."""
         return [w for w in self.rig.windows(name=title) if w.height > 64]
 
-    def delete_alert(self, main, clicks=1, delay_ms=100):
-        x, y = DELETE_ALERT_AT
-        self.rig.xdotool("mousemove", str(main.x + x), str(main.y + y),
+    def click(self, window, kind, name, clicks=1, delay_ms=100):
+        """Clicks the control name (of CONTROLS[kind]) of the window in its middle."""
+        x, y = control(window, kind, name).centre
+        self.rig.xdotool("mousemove", str(x), str(y),
                          "click", "--repeat", str(clicks), "--delay", str(delay_ms), "1")
+
+    def delete_alert(self, main, clicks=1, delay_ms=100):
+        self.click(main, "main", "Delete Alert", clicks, delay_ms)
 
     def close_reminder(self, window):
         """Clicks the reminder's Close button and waits for it to go."""
-        x, y = REMINDER_CLOSE_AT
-        self.rig.xdotool("mousemove", str(window.x + x), str(window.y + y), "click", "1")
+        self.click(window, "reminder", "Close")
         self.rig.wait_for(lambda: window.id not in {w.id for w in self.windows(REMINDER)},
                           timeout=10, what="the reminder to close")
 
-    def tray_menu_entry(self, row):
-        """Opens the tray menu with the right button and clicks its entry number row (from 0):
-        Add Alert, Show, Quit, About."""
-        before = {w.id for w in self.rig.windows(cls="^chimora$")}
-        self.rig.xdotool("mousemove", *map(str, self.icon.centre), "click", "3")
-        menu = self.rig.wait_for(
-            lambda: [w for w in self.rig.windows(cls="^chimora$") if w.id not in before],
-            timeout=10, what="the tray menu")[0]
-        # Entries of a Qt menu are about 22 pixels high, under a thin margin.
-        self.rig.xdotool("mousemove", str(menu.x + menu.width // 2),
-                         str(menu.y + 12 + 22 * row), "click", "1")
+    def open_tray_menu(self):
+        """Presses the right button on the tray icon; returns the menu once it is on screen."""
+        icon = self.wait_for_icon()
+        before = {w.id for w in self.rig.windows()}
+        self.rig.xdotool("mousemove", *map(str, icon.centre), "click", "3")
+        return self.rig.wait_for(lambda: [w for w in self.rig.windows() if w.id not in before],
+                                 timeout=10, what="the tray menu")[0]
+
+    def choose_tray_entry(self, entry):
+        """Opens the tray menu and picks entry (a name of TRAY_MENU, or its row from 0) with
+        the keys; the menu has the keyboard while it is open."""
+        self.open_tray_menu()
+        self.pick(TRAY_MENU, entry)
+
+    # The name the first tests knew it by.
+    tray_menu_entry = choose_tray_entry
+
+    def choose_close_entry(self, main, entry):
+        """Clicks the main window's Close button and picks entry of CLOSE_MENU in its menu."""
+        before = {w.id for w in self.rig.windows()}
+        self.click(main, "main", "Close")
+        self.rig.wait_for(lambda: [w for w in self.rig.windows() if w.id not in before],
+                          timeout=10, what="the Close menu")
+        self.pick(CLOSE_MENU, entry)
+
+    def pick(self, menu, entry):
+        row = menu.index(entry) if isinstance(entry, str) else entry
+        self.rig.xdotool("key", "--delay", "100", *["Down"] * (row + 1), "Return")
 
     def dismiss(self, box):
         """Presses the default button (OK) of a message box."""
@@ -217,7 +335,7 @@ class Chimora:
     def fill_add_dialog(self, name, hour):
         """Opens the add-alert dialog from the tray menu, types the name and the hour and
         leaves the rest (today, the present minute and second, the marker) as they are."""
-        self.tray_menu_entry(0)
+        self.choose_tray_entry("Add Alert")
         dialog = self.rig.wait_for(lambda: self.rig.windows(name=DIALOG), timeout=10,
                                    what="the Add Alert window")[0]
         self.rig.wait_for(lambda: self.rig.xdotool("getactivewindow").strip() == str(dialog.id),
@@ -258,3 +376,144 @@ class Chimora:
             print(f"chimora ended with {code}{self.log_tail()}", file=sys.stderr)
         return code
 
+
+
+_logs = itertools.count(1)
+
+
+def next_log(rig, name):
+    """A fresh file in the rig's logs/ for one program's output."""
+    return rig.dir / "logs" / f"{name}-run-{next(_logs)}.log"
+
+
+# Users to run chimora as where root would be let do what a user may not: nobody, and one the
+# system does not know at all, for a second user beside the first.
+SCRATCH_UIDS = (65534, 64123)
+
+
+class ScratchUser:
+    """A user other than root, for tests of what an ordinary user may not do (root reads every
+    file, writes into read-only folders): a home of its own with the XDG folders in it, outside
+    the rig's folder, which only root may enter. prefix runs a command as this user, env is its
+    session: the rig's display, but not the rig's session bus, which admits only root.
+    libfaketime cannot be used: setpriv would start it as root, in shared memory that the user
+    then may not open."""
+
+    XDG = (("XDG_DATA_HOME", "data"), ("XDG_CONFIG_HOME", "config"), ("XDG_CACHE_HOME", "cache"),
+           ("XDG_STATE_HOME", "state"), ("XDG_RUNTIME_DIR", "run"))
+
+    def __init__(self, uid=SCRATCH_UIDS[0]):
+        if os.geteuid() != 0 or not shutil.which("setpriv"):
+            raise unittest.SkipTest("needs root and setpriv to run a program as another user")
+        self.uid = uid
+        self.home = Path(tempfile.mkdtemp(prefix=f"chimora-user-{uid}-"))
+        self.home.chmod(0o755)
+        self.env = {"HOME": str(self.home), "DBUS_SESSION_BUS_ADDRESS": "disabled:"}
+        for name, sub in self.XDG:
+            (self.home / sub).mkdir(mode=0o700)
+            self.env[name] = str(self.home / sub)
+        self.own(self.home, *self.home.iterdir())
+        self.prefix = ["setpriv", f"--reuid={uid}", f"--regid={uid}", "--clear-groups", "--"]
+
+    def own(self, *paths):
+        """Hands these files and folders (not what they hold) to the user."""
+        for path in paths:
+            os.chown(path, self.uid, self.uid)
+
+    def remove(self):
+        shutil.rmtree(self.home, ignore_errors=True)
+
+
+class Accessibility:
+    """The rig's accessibility bus, switched on the way a desktop does for a screen reader
+    (org.a11y.Status), with this process as the AT-SPI client (python3-pyatspi)."""
+
+    def __init__(self, rig, screen_reader=True):
+        env = rig.env()
+        # The AT-SPI client library finds the accessibility bus through these.
+        for name in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR"):
+            os.environ[name] = env[name]
+        rig.spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+        rig.wait_for(lambda: rig.bus_has_name("org.a11y.Bus"), timeout=20,
+                     what="the accessibility bus")
+        for flag in ("IsEnabled", "ScreenReaderEnabled")[:2 if screen_reader else 1]:
+            rig.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                     "/org/a11y/bus", "org.freedesktop.DBus.Properties.Set",
+                     "string:org.a11y.Status", f"string:{flag}", "variant:boolean:true"],
+                    check=True, capture_output=True)
+        # Set here, since unittest resets the filters before it runs the tests: GObject's
+        # importer and pyatspi's wrappers warn about names that they use themselves.
+        warnings.filterwarnings("ignore", "DynamicImporter", ImportWarning)
+        warnings.filterwarnings("ignore", category=DeprecationWarning, module="pyatspi")
+        import pyatspi
+        from gi.repository import GLib
+        self.pyatspi = pyatspi
+        self.context = GLib.MainContext.default()
+
+    def pump(self):
+        """Delivers the AT-SPI events that have come."""
+        while self.context.pending():
+            self.context.iteration(False)
+
+    def application(self, pid):
+        """The accessible application of the process pid, None until it is on the bus."""
+        self.pump()
+        desktop = self.pyatspi.Registry.getDesktop(0)
+        for k in range(desktop.childCount):
+            app = desktop.getChildAtIndex(k)
+            if app is not None and app.get_process_id() == pid:
+                return app
+        return None
+
+
+class ChimoraTest(unittest.TestCase):
+    """The base of every end-to-end test: a rig on the tray host TRAY (one for each test, or
+    one for the whole class with SHARED_RIG; TRAY None: the test makes its own), chimora on it,
+    and the waits."""
+
+    TRAY = "tint2"
+    SHARED_RIG = False
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        if cls.TRAY is not None and cls.SHARED_RIG:
+            cls.rig = Rig(cls.TRAY)
+            cls.rig.start()
+            cls.addClassCleanup(cls.rig.stop)
+
+    def setUp(self):
+        super().setUp()
+        if self.TRAY is not None and not self.SHARED_RIG:
+            self.rig = Rig(self.TRAY)
+            self.rig.start()
+            self.addCleanup(self.rig.stop)
+
+    def chimora(self, **kw):
+        """A Chimora on the rig (see Chimora), killed at the end of the test if it still runs."""
+        app = Chimora(self.rig, **kw)
+        self.addCleanup(app.end)
+        return app
+
+    def scratch_user(self, uid=SCRATCH_UIDS[0]):
+        """A ScratchUser whose home goes at the end of the test (after the programs it ran)."""
+        user = ScratchUser(uid)
+        self.addCleanup(user.remove)
+        return user
+
+    def wait_for(self, predicate, timeout=10, what=None, interval=0.1):
+        """predicate()'s first truthy value; TimeoutError after timeout seconds."""
+        return self.rig.wait_for(predicate, timeout=timeout, interval=interval, what=what)
+
+    def assert_stays(self, condition, seconds, what=None, interval=0.05):
+        """Fails as soon as condition() is false within the next seconds: for "nothing
+        happens", which only time can show. Returns its last value."""
+        deadline = time.monotonic() + seconds
+        while True:
+            value = condition()
+            if not value:
+                self.fail(f"{what or condition} no longer held "
+                          f"{seconds - (deadline - time.monotonic()):.2f} s into {seconds} s")
+            if time.monotonic() >= deadline:
+                return value
+            time.sleep(interval)

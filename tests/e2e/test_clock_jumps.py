@@ -6,14 +6,12 @@ by hours, as after a suspend, and over midnight: every alert that became due fir
 exactly once and each shown. The reminders' texts are read through AT-SPI.
 """
 
-import os
 import sys
 import unittest
-import warnings
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from chimora_driver import REMINDER, Chimora, records  # noqa: E402
+from chimora_driver import REMINDER, Accessibility, ChimoraTest, records  # noqa: E402
 from rig import Rig  # noqa: E402
 
 TODAY, TOMORROW = b"12-20-2026", b"12-21-2026"
@@ -27,59 +25,27 @@ ALERTS = [
     (b"One", TODAY, b"1:00:00 PM", b""),
 ]
 
+
 def pending(*names):
     return [a for a in ALERTS if a[0].decode() in names]
 
 
-class ClockJumpTest(unittest.TestCase):
+class ClockJumpTest(ChimoraTest):
     def setUp(self):
-        self.rig = Rig("tint2")
-        self.rig.start()
-        self.addCleanup(self.rig.stop)
-        self.start_accessibility()
+        super().setUp()
+        self.accessibility = Accessibility(self.rig, screen_reader=False)
+        self.atspi = self.accessibility.pyatspi
         self.clock = self.rig.dir / "clock"
-        self.app = Chimora(self.rig, faketime="2026-12-20 08:59:57",
-                           timestamp_file=self.clock)
+        self.app = self.chimora(faketime="2026-12-20 08:59:57", timestamp_file=self.clock)
         self.app.write_file(records(ALERTS))
         self.app.start(tray=False)
-        self.program = self.rig.wait_for(self.application, timeout=20,
-                                         what="chimora on the accessibility bus")
-
-    def start_accessibility(self):
-        env = self.rig.env()
-        # The AT-SPI client library finds the accessibility bus through these.
-        for name in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR"):
-            os.environ[name] = env[name]
-        self.rig.spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
-        self.rig.wait_for(lambda: self.rig.bus_has_name("org.a11y.Bus"), timeout=20,
-                          what="the accessibility bus")
-        self.rig.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
-                      "/org/a11y/bus", "org.freedesktop.DBus.Properties.Set",
-                      "string:org.a11y.Status", "string:IsEnabled", "variant:boolean:true"],
-                     check=True, capture_output=True)
-        warnings.filterwarnings("ignore", "DynamicImporter", ImportWarning)
-        warnings.filterwarnings("ignore", category=DeprecationWarning, module="pyatspi")
-        import pyatspi
-        from gi.repository import GLib
-        self.atspi = pyatspi
-        self.context = GLib.MainContext.default()
-
-    def pump(self):
-        while self.context.pending():
-            self.context.iteration(False)
-
-    def application(self):
-        self.pump()
-        desktop = self.atspi.Registry.getDesktop(0)
-        for k in range(desktop.childCount):
-            app = desktop.getChildAtIndex(k)
-            if app is not None and app.get_process_id() == self.app.process.pid:
-                return app
-        return None
+        self.program = self.wait_for(
+            lambda: self.accessibility.application(self.app.process.pid), timeout=20,
+            what="chimora on the accessibility bus")
 
     def reminder_text(self):
         """The text of the reminder on screen, read through AT-SPI, or None."""
-        self.pump()
+        self.accessibility.pump()
         showing = self.atspi.STATE_SHOWING
         for k in range(self.program.childCount):
             window = self.program.getChildAtIndex(k)
@@ -98,12 +64,11 @@ class ClockJumpTest(unittest.TestCase):
         texts = []
         while True:
             try:
-                window = self.rig.wait_for(lambda: self.app.windows(REMINDER),
-                                           timeout=quiet_s if texts else first_s)[0]
+                window = self.wait_for(lambda: self.app.windows(REMINDER),
+                                       timeout=quiet_s if texts else first_s)[0]
             except TimeoutError:
                 return texts
-            texts.append(self.rig.wait_for(self.reminder_text, timeout=10,
-                                           what="the reminder's text"))
+            texts.append(self.wait_for(self.reminder_text, what="the reminder's text"))
             self.app.close_reminder(window)
 
     def test_jumps_back_and_forward_fire_each_due_alert_once(self):

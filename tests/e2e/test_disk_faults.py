@@ -3,27 +3,22 @@
 A full file system (a small tmpfs as XDG_DATA_HOME, so the test mounts one and needs root)
 makes saves fail: the previous file stays whole, the user is told once per run of failures, and
 the next change saves everything once there is room again. A file that exists but cannot be
-read at start (a folder in its place; a file the user may not read, with chimora run as the
-user nobody through setpriv) is never overwritten, whatever changes follow.
+read at start (a folder in its place; a file the user may not read, with chimora run as a
+scratch user) is never overwritten, whatever changes follow.
 """
 
 import errno
 import os
-import shutil
 import subprocess
 import sys
-import tempfile
-import time
 import unittest
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from chimora_driver import MESSAGE, Chimora, records  # noqa: E402
-from rig import Rig  # noqa: E402
+from chimora_driver import MESSAGE, ChimoraTest, records  # noqa: E402
 
 START = "2026-12-20 09:00:00"
 ALERTS = [(f"Alert {k}".encode(), b"12-21-2026", b"11:30:00 AM", b"") for k in range(5)]
-NOBODY = 65534
 
 
 def fill(folder):
@@ -41,19 +36,14 @@ def fill(folder):
     return filler
 
 
-class DiskFaultTest(unittest.TestCase):
-    def setUp(self):
-        self.rig = Rig("tint2")
-        self.rig.start()
-        self.addCleanup(self.rig.stop)
-
+class DiskFaultTest(ChimoraTest):
     def messages(self, app):
         return app.windows(MESSAGE)
 
     def add_through_dialog(self, app, name):
         app.fill_add_dialog(name, "11")
         app.press_add()
-        self.rig.wait_for(app.dialog_closed, timeout=10, what="the dialog to close")
+        self.wait_for(app.dialog_closed, what="the dialog to close")
 
     def test_full_disk_keeps_the_saved_file_tells_once_and_saves_again_with_room(self):
         disk = self.rig.dir / "disk"
@@ -64,8 +54,7 @@ class DiskFaultTest(unittest.TestCase):
             self.skipTest(f"no tmpfs can be mounted here: {mounted.stderr.strip()}")
         self.addCleanup(subprocess.run, ["umount", "-l", str(disk)], check=True)
 
-        app = Chimora(self.rig, faketime=START, env_extra={"XDG_DATA_HOME": str(disk)})
-        self.addCleanup(app.end)
+        app = self.chimora(faketime=START, env_extra={"XDG_DATA_HOME": str(disk)})
         app.write_file(ALERTS)
         app.start()
         main = app.answers()
@@ -73,33 +62,32 @@ class DiskFaultTest(unittest.TestCase):
 
         # Two changes that cannot be saved: the file keeps all five alerts, one message.
         app.delete_alert(main)
-        box = self.rig.wait_for(lambda: self.messages(app), timeout=10,
-                                what="the message that the alerts could not be saved")[0]
+        box = self.wait_for(lambda: self.messages(app),
+                            what="the message that the alerts could not be saved")[0]
         self.assertEqual(app.alerts(), ALERTS)
         app.dismiss(box)
         app.delete_alert(main)
-        time.sleep(1.5)
-        self.assertEqual(self.messages(app), [])
-        self.assertEqual(app.alerts(), ALERTS)
+        self.assert_stays(lambda: not self.messages(app) and app.alerts() == ALERTS, 1.5,
+                          what="no second message, the file whole")
 
         # Room again: the next change saves the whole table, the two earlier deletions too.
         filler.unlink()
         app.delete_alert(main)
-        self.rig.wait_for(lambda: app.alerts() == ALERTS[3:], timeout=10,
-                          what=f"the last two alerts in the file, holding {app.alerts()}")
+        self.wait_for(lambda: app.alerts() == ALERTS[3:],
+                      what=f"the last two alerts in the file, holding {app.alerts()}")
 
         # A new run of failures is told again; the exit save fails and leaves the file whole.
         fill(disk)
         app.delete_alert(main)
-        self.rig.wait_for(lambda: self.messages(app), timeout=10, what="a second message")
+        self.wait_for(lambda: self.messages(app), what="a second message")
         self.assertEqual(app.terminate(), 0)
         self.assertEqual(app.alerts(), ALERTS[3:])
 
     def check_never_overwritten(self, app, untouched):
         """Starts on the unreadable file, adds an alert, ends: untouched() must hold."""
         app.start()
-        box = self.rig.wait_for(lambda: self.messages(app), timeout=10,
-                                what="the message that the file could not be read")[0]
+        box = self.wait_for(lambda: self.messages(app),
+                            what="the message that the file could not be read")[0]
         app.dismiss(box)
         self.add_through_dialog(app, "Added after")
         app.answers()
@@ -107,7 +95,7 @@ class DiskFaultTest(unittest.TestCase):
         self.assertTrue(untouched())
 
     def test_folder_in_the_files_place_is_left_alone(self):
-        app = Chimora(self.rig, faketime=START)
+        app = self.chimora(faketime=START)
         app.path.mkdir(parents=True)
         (app.path / "inside").write_bytes(records(ALERTS))
         self.check_never_overwritten(
@@ -115,29 +103,10 @@ class DiskFaultTest(unittest.TestCase):
             (app.path / "inside").read_bytes() == records(ALERTS))
 
     def test_file_the_user_may_not_read_is_never_overwritten(self):
-        if os.geteuid() != 0 or not shutil.which("setpriv"):
-            self.skipTest("needs root and setpriv to run chimora as another user")
-        # A home of nobody's own, outside the rig's folder, which only root may enter.
-        home = Path(tempfile.mkdtemp(prefix="chimora-nobody-"))
-        self.addCleanup(shutil.rmtree, home, ignore_errors=True)
-        home.chmod(0o755)
-        env = {"HOME": str(home)}
-        for name, sub in (("XDG_DATA_HOME", "data"), ("XDG_CONFIG_HOME", "config"),
-                          ("XDG_CACHE_HOME", "cache"), ("XDG_STATE_HOME", "state"),
-                          ("XDG_RUNTIME_DIR", "run")):
-            (home / sub).mkdir(mode=0o700)
-            env[name] = str(home / sub)
-        (home / "data" / "chimora").mkdir()
-        for folder in (home, *home.rglob("*")):
-            os.chown(folder, NOBODY, NOBODY)
-        # The rig's session bus admits only root.
-        env["DBUS_SESSION_BUS_ADDRESS"] = "disabled:"
-        # Without libfaketime, whose per-process semaphores belong to root.
-        app = Chimora(self.rig, env_extra=env,
-                      prefix=["setpriv", f"--reuid={NOBODY}", f"--regid={NOBODY}",
-                              "--clear-groups"])
-        # Before the home goes, which the program would otherwise fill again.
-        self.addCleanup(app.end)
+        user = self.scratch_user()
+        app = self.chimora(user=user)
+        app.folder.mkdir()
+        user.own(app.folder)
         app.write_file(ALERTS)
         app.path.chmod(0o600)
         identity = app.path.stat()

@@ -7,12 +7,11 @@ the program answers at all; bench/ measures how fast.
 """
 
 import sys
-import time
 import unittest
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from chimora_driver import REMINDER, Chimora, records  # noqa: E402
+from chimora_driver import REMINDER, ChimoraTest, records  # noqa: E402
 from rig import Rig  # noqa: E402
 
 TEXT = 10 * 1024
@@ -21,31 +20,30 @@ ALERTS = [(b"%03d " % k + b"t" * (TEXT - 4), b"12-21-2026", b"11:30:00 AM",
 BOUND_S = 60
 
 
-class FullTableTest(unittest.TestCase):
+class FullTableTest(ChimoraTest):
     def test_full_table_of_long_texts_stays_answering(self):
-        with Rig("tint2") as rig:
-            clock = rig.dir / "clock"
-            app = Chimora(rig, faketime="2026-12-20 09:00:00", timestamp_file=clock)
-            app.write_file(records(ALERTS))
-            app.start(timeout=BOUND_S)
-            # A few scans over all 101.
-            time.sleep(3)
-            main = app.answers(timeout=BOUND_S)
-            self.assertEqual(app.alerts(), ALERTS)
+        clock = self.rig.dir / "clock"
+        app = self.chimora(faketime="2026-12-20 09:00:00", timestamp_file=clock)
+        app.write_file(records(ALERTS))
+        app.start(timeout=BOUND_S)
+        # A few scans over all 101 change nothing.
+        self.assert_stays(lambda: app.alive() and app.alerts() == ALERTS, 3,
+                          what="chimora running with its file unchanged")
+        main = app.answers(timeout=BOUND_S)
 
-            app.delete_alert(main, clicks=3)
-            rig.wait_for(lambda: app.alerts() == ALERTS[3:], timeout=BOUND_S,
-                         what="three deletions in the file")
-            app.answers(timeout=BOUND_S)
+        app.delete_alert(main, clicks=3)
+        self.wait_for(lambda: app.alerts() == ALERTS[3:], timeout=BOUND_S,
+                      what="three deletions in the file")
+        app.answers(timeout=BOUND_S)
 
-            # Their moment: all 98 fire, each saved, reminders queued behind the first.
-            Rig.faketime_jump(clock, "2026-12-21 11:30:00")
-            rig.wait_for(lambda: app.alerts() == [], timeout=BOUND_S,
-                         what="every alert to fire and leave the file")
-            rig.wait_for(lambda: app.windows(REMINDER), timeout=BOUND_S, what="a reminder")
-            app.answers(timeout=BOUND_S)
-            self.assertEqual(app.terminate(timeout=BOUND_S), 0)
-            self.assertEqual(app.file_bytes(), b"")
+        # Their moment: all 98 fire, each saved, reminders queued behind the first.
+        Rig.faketime_jump(clock, "2026-12-21 11:30:00")
+        self.wait_for(lambda: app.alerts() == [], timeout=BOUND_S,
+                      what="every alert to fire and leave the file")
+        self.wait_for(lambda: app.windows(REMINDER), timeout=BOUND_S, what="a reminder")
+        app.answers(timeout=BOUND_S)
+        self.assertEqual(app.terminate(timeout=BOUND_S), 0)
+        self.assertEqual(app.file_bytes(), b"")
 
 
 if __name__ == "__main__":

@@ -14,13 +14,11 @@ import os
 import random
 import sys
 import threading
-import time
 import unittest
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from chimora_driver import REMINDER, Chimora, parse, records  # noqa: E402
-from rig import Rig  # noqa: E402
+from chimora_driver import REMINDER, ChimoraTest, Chimora, parse, records  # noqa: E402
 
 START = "2026-12-20 09:00:00"
 FUTURE, PAST = b"12-21-2026", b"12-19-2026"
@@ -44,15 +42,8 @@ class RequestLog(http.server.BaseHTTPRequestHandler):
         pass
 
 
-class HostileFileTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.rig = Rig("tint2")
-        cls.rig.start()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.rig.stop()
+class HostileFileTest(ChimoraTest):
+    SHARED_RIG = True
 
     def run_with(self, data, settle_s=1.5):
         """Starts chimora on data, lets the first scans run, checks that it answers, ends it
@@ -61,7 +52,7 @@ class HostileFileTest(unittest.TestCase):
         app.write_file(data)
         try:
             app.start(tray=False)
-            time.sleep(settle_s)
+            self.assert_stays(app.alive, settle_s, what="chimora running its first scans")
             app.answers(timeout=ANSWER_S)
             self.assertEqual(app.terminate(timeout=ANSWER_S), 0)
         finally:
@@ -111,23 +102,21 @@ class HostileFileTest(unittest.TestCase):
         not_audio.write_bytes(random.Random(7).randbytes(100_000))
         paths = [str(music), str(fifo), f"http://127.0.0.1:{server.server_port}/song.mp3",
                  str(not_audio)]
-        app = Chimora(self.rig, faketime=START)
+        app = self.chimora(faketime=START)
         app.write_file([(f"music {k}".encode(), PAST, b"8:00:00 AM", path.encode())
                         for k, path in enumerate(paths)])
-        self.addCleanup(app.end)
         app.start(tray=False)
         # Each is due: its reminder comes up, one after the other as each is closed.
         for k in range(len(paths)):
-            window = self.rig.wait_for(lambda: app.windows(REMINDER), timeout=ANSWER_S,
-                                       what=f"reminder {k + 1} of {len(paths)}")[0]
+            window = self.wait_for(lambda: app.windows(REMINDER), timeout=ANSWER_S,
+                                   what=f"reminder {k + 1} of {len(paths)}")[0]
             # No reader has the pipe open.
             with self.assertRaises(OSError) as no_reader:
                 os.close(os.open(fifo, os.O_WRONLY | os.O_NONBLOCK))
             self.assertEqual(no_reader.exception.errno, errno.ENXIO)
             app.answers(timeout=ANSWER_S)
             app.close_reminder(window)
-        time.sleep(1)
-        self.assertEqual(app.windows(REMINDER), [])
+        self.assert_stays(lambda: not app.windows(REMINDER), 1, what="no further reminder")
         self.assertEqual(app.terminate(), 0)
         self.assertEqual(app.file_bytes(), b"")
         self.assertEqual(RequestLog.requests, [])

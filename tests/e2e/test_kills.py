@@ -18,8 +18,7 @@ from collections import Counter
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from chimora_driver import DELETE_ALERT_AT, Chimora, records  # noqa: E402
-from rig import Rig  # noqa: E402
+from chimora_driver import ChimoraTest, control, records  # noqa: E402
 
 # The dialog's hour box then reads 9 without a marker; typing 11 makes an alert for 11:00.
 START = "2026-12-20 09:00:00"
@@ -33,15 +32,13 @@ def future(name):
     return (name.encode(), TOMORROW, b"11:30:00 AM", b"")
 
 
-class KillTest(unittest.TestCase):
+class KillTest(ChimoraTest):
     def setUp(self):
         self.seed = int(os.environ.get("CHIMORA_KILL_SEED", time.time_ns() % 1_000_000))
         print(f"\nkill test seed {self.seed}", file=sys.stderr)
         self.rnd = random.Random(self.seed)
-        self.rig = Rig("tint2")
-        self.rig.start()
-        self.addCleanup(self.rig.stop)
-        self.app = Chimora(self.rig, faketime=START)
+        super().setUp()
+        self.app = self.chimora(faketime=START)
         self.stats = Counter()
         # Measured on the way: from Add Alert to the dialog's close, and from the start to the
         # first tick's save.
@@ -74,8 +71,7 @@ class KillTest(unittest.TestCase):
         pressed = time.monotonic()
         self.app.press_add()
         if wait_for_it:
-            self.rig.wait_for(self.app.dialog_closed, timeout=10, interval=0.005,
-                              what="the dialog to close")
+            self.wait_for(self.app.dialog_closed, interval=0.005, what="the dialog to close")
             if self.add_takes_s is None:
                 self.add_takes_s = time.monotonic() - pressed
             time.sleep(self.rnd.uniform(0, 0.02))
@@ -102,9 +98,9 @@ class KillTest(unittest.TestCase):
         main = self.app.answers()
         clicks = self.rnd.randint(1, min(6, len(kept)))
         delay_ms = self.rnd.randint(0, 40)
-        x, y = DELETE_ALERT_AT
+        x, y = control(main, "main", "Delete Alert").centre
         # In the background, so that the kill can fall anywhere in the burst.
-        clicker = self.rig.spawn(["xdotool", "mousemove", str(main.x + x), str(main.y + y),
+        clicker = self.rig.spawn(["xdotool", "mousemove", str(x), str(y),
                                   "click", "--repeat", str(clicks), "--delay", str(delay_ms),
                                   "1"])
         time.sleep(self.rnd.uniform(0.01, 0.03 + clicks * delay_ms / 1000))
@@ -131,8 +127,8 @@ class KillTest(unittest.TestCase):
         self.app.start(tray=False)
         if self.first_tick_s is None:
             # The first time, see when the first tick saves; later kills fall around it.
-            self.rig.wait_for(lambda: self.app.file_bytes() != records(placed), timeout=10,
-                              interval=0.002, what="the first tick to fire")
+            self.wait_for(lambda: self.app.file_bytes() != records(placed), interval=0.002,
+                          what="the first tick to fire")
             self.first_tick_s = time.monotonic() - started
         else:
             time.sleep(max(0.0, started + self.first_tick_s + self.rnd.uniform(-0.1, 0.1)
