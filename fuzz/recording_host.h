@@ -23,6 +23,7 @@ class recording_host : public alarm_host {
         name_alert = name;
         audio_file_name = music;
     }
+    void set_current_due(const QString&, const QString&) override {}
     void run_show_command() override { ++shows; }
     void show_reminder() override { reminders.append({name_alert, audio_file_name}); }
     void set_timer_enabled(bool on) override { timer_on = on; }

@@ -10,6 +10,8 @@ class alarm_host {
     virtual ~alarm_host() = default;
     // name_alert and audio_file_name.
     virtual void set_current_alert(const QString& name, const QString& music) = 0;
+    // The current alert's date and time texts: a reminder shown late says when it was due.
+    virtual void set_current_due(const QString& date, const QString& time) = 0;
     // Brings the main window back from the tray.
     virtual void run_show_command() = 0;
     // Shows the reminder window for the current alert; returns at once.

@@ -42,6 +42,7 @@ void alarm_scan::tick() {
 
 void alarm_scan::fire(int slot) {
     host_.set_current_alert(table_.alert_names[slot], table_.alert_music[slot]);
+    host_.set_current_due(table_.alert_dates[slot], table_.alert_times[slot]);
     host_.run_show_command();
     host_.show_reminder();
     host_.set_timer_enabled(false);

@@ -47,7 +47,8 @@ about_frm::about_frm(QWidget* parent) : QFrame(parent, Qt::Tool | Qt::FramelessW
 
     Command1 = new QPushButton(QStringLiteral("Close"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(twips_rect(4080, 2640, 1335, 375));
+    // Laid out on the window's lower edge; raised clear of it, still below the picture.
+    Command1->setGeometry(twips_rect(4080, 2625, 1335, 315));
     Command1->setAccessibleName(QStringLiteral("Close"));
     Command1->setFocus();
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);

@@ -2,23 +2,26 @@
 
 #include <QCalendarWidget>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QCursor>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
 #include "desktop/hide_taskbar_button.h"
 #include "schedule/date_time_tests.h"
 #include "schedule/decimal_field.h"
+#include "windows/alert_entry_host.h"
+#include "windows/alert_moment.h"
 #include "windows/controls.h"
 #include "windows/file_chooser.h"
 #include "windows/laid_out_font.h"
-#include "windows/main.h"
 #include "windows/message_box.h"
 #include "windows/twips.h"
 
@@ -43,13 +46,8 @@ QComboBox* make_combo(QWidget* parent, const char* name, const QString& accessib
 // Entries " first" ... " last", one leading blank each.
 void fill_numbers(QComboBox* box, int first, int last) {
     for (int n = first; n <= last; ++n) {
-        box->addItem(QStringLiteral(" %1").arg(n));
+        box->addItem(alert_moment::entry_text(n));
     }
-}
-
-// A "0" goes in front of a text of exactly one character only.
-QString pad(const QString& text) {
-    return text.size() == 1 ? QLatin1Char('0') + text : text;
 }
 
 bool reads_between(const QString& text, qint64 low, qint64 high) {
@@ -59,10 +57,10 @@ bool reads_between(const QString& text, qint64 low, qint64 high) {
 
 }  // namespace
 
-add_alert_frm::add_alert_frm(main& owner, QWidget* parent)
+add_alert_frm::add_alert_frm(alert_entry_host& host, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      owner_(owner) {
+      host_(host) {
     setObjectName(QStringLiteral("add_alert_frm"));
     setWindowTitle(QStringLiteral("Add Alert..."));
     resize(twips_rect(0, 0, 4410, 5895).size());
@@ -101,6 +99,16 @@ add_alert_frm::add_alert_frm(main& owner, QWidget* parent)
     Calendar1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     Label5 = make_label(this, "Label5", QStringLiteral("Time (HH:MM:SS):"),
                         twips_rect(225, 3960, 1335, 255));
+    // The fallback fonts run a little wider than the one the box was drawn for: it grows to
+    // the left, up to the hour list as before.
+    {
+        const QRect place = Label5->geometry();
+        const int wanted = Label5->fontMetrics().horizontalAdvance(Label5->text()) + 1;
+        if (wanted > place.width()) {
+            const int left = std::max(2, place.right() + 1 - wanted);
+            Label5->setGeometry(left, place.y(), place.right() + 1 - left, place.height());
+        }
+    }
     hrs_combo =
         make_combo(this, "hrs_combo", QStringLiteral("Hours"), twips_rect(1538, 3960, 615, 315));
     mins_combo =
@@ -117,6 +125,9 @@ add_alert_frm::add_alert_frm(main& owner, QWidget* parent)
     music->setAccessibleName(QStringLiteral("Play music"));
     Label2 = make_label(this, "Label2", QStringLiteral("Play music..."),
                         twips_rect(1860, 4680, 1095, 255));
+    music_file_label =
+        make_label(this, "music_file_label", QString(), twips_rect(1860, 4965, 2475, 255));
+    music_file_label->hide();
     add = make_button(this, "add", QStringLiteral("&Add Alert"), twips_rect(720, 5280, 1215, 495));
     Command1 =
         make_button(this, "Command1", QStringLiteral("&Cancel"), twips_rect(2160, 5280, 1215, 495));
@@ -140,25 +151,16 @@ add_alert_frm::add_alert_frm(main& owner, QWidget* parent)
 
 void add_alert_frm::load() {
     music->setChecked(false);
-    const QDateTime now = owner_.now();
+    const QDateTime now = host_.now();
     Calendar1->setSelectedDate(now.date());
     fill_numbers(hrs_combo, 1, 12);
     fill_numbers(mins_combo, 0, 59);
     fill_numbers(secs_combo, 0, 59);
 
-    // Entry n of the hour list reads n + 1; AM is entry 0, PM entry 1.
-    const int hour = now.time().hour();
-    if (hour == 0) {
-        // 12 AM rather than an empty hour box, so the defaults always make a valid alert.
-        hrs_combo->setCurrentIndex(11);
-        am_pm_combo->setCurrentIndex(0);
-    } else if (hour <= 12) {
-        hrs_combo->setCurrentIndex(hour - 1);
-        am_pm_combo->setCurrentIndex(-1);
-    } else {
-        hrs_combo->setCurrentIndex(hour - 13);
-        am_pm_combo->setCurrentIndex(1);
-    }
+    // Entry n of the hour list reads n + 1; no marker selected is entry -1.
+    const auto [hour, marker] = alert_moment::clock_face(now.time());
+    hrs_combo->setCurrentIndex(hour - 1);
+    am_pm_combo->setCurrentIndex(marker.isEmpty() ? -1 : am_pm_combo->findText(marker));
     mins_combo->setCurrentIndex(now.time().minute());
     secs_combo->setCurrentIndex(now.time().second());
 }
@@ -170,14 +172,6 @@ void add_alert_frm::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);
-}
-
-void add_alert_frm::closeEvent(QCloseEvent* event) {
-    QDialog::closeEvent(event);
-    // Give the keyboard back to the main window when it is on screen, for keyboard-only use.
-    if (owner_.isVisible()) {
-        owner_.activateWindow();
-    }
 }
 
 void add_alert_frm::showEvent(QShowEvent* event) {
@@ -205,15 +199,18 @@ void add_alert_frm::choose_music() {
         return;
     }
     music_path_ = chosen;
+    const QString shown = QDir::toNativeSeparators(music_path_);
+    // One line: a line break in the name shows as a blank.
+    QString file_name = QFileInfo(music_path_).fileName();
+    file_name.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    music_file_label->setText(music_file_label->fontMetrics().elidedText(
+        file_name, Qt::ElideMiddle, music_file_label->width()));
+    music_file_label->setToolTip(shown);
+    music_file_label->setAccessibleName(QStringLiteral("Music file ") + file_name);
+    music_file_label->show();
 }
 
 void add_alert_frm::add_alert() {
-    // The calendar always holds a valid date: it ignores an invalid one set on it.
-    const QString date = date_time_tests::date_text(Calendar1->selectedDate());
-
-    const QString hour = hrs_combo->currentText().trimmed();
-    const QString minute = pad(mins_combo->currentText().trimmed());
-    const QString second = pad(secs_combo->currentText().trimmed());
     const QString typed_marker = am_pm_combo->currentText().trimmed();
     QString marker;
     for (const QString& half : {QStringLiteral("AM"), QStringLiteral("PM")}) {
@@ -221,27 +218,29 @@ void add_alert_frm::add_alert() {
             marker = half;
         }
     }
+    // The calendar always holds a valid date: it ignores an invalid one set on it.
+    const alert_moment moment =
+        alert_moment::from_entries(Calendar1->selectedDate(), hrs_combo->currentText(),
+                                   mins_combo->currentText(), secs_combo->currentText(), marker);
+    const QStringList fields = moment.test_time.split(QLatin1Char(':'));
     const bool has_marker = !marker.isEmpty();
     // Refused rather than stored: the alarm scan could not judge such a time.
-    if ((!has_marker && !typed_marker.isEmpty()) ||
-        !reads_between(hour, has_marker ? 1 : 0, has_marker ? 12 : 23) ||
-        !reads_between(minute, 0, 59) || !reads_between(second, 0, 59)) {
+    if ((!has_marker && !typed_marker.isEmpty()) || fields.size() != 3 ||
+        !reads_between(fields[0], has_marker ? 1 : 0, has_marker ? 12 : 23) ||
+        !reads_between(fields[1], 0, 59) || !reads_between(fields[2], 0, 59)) {
         message_box::show(this, QStringLiteral("Please Check The Time! ! !"));
         return;
     }
-    const QString test_time = hour + QLatin1Char(':') + minute + QLatin1Char(':') + second;
-    const QString alert_time = test_time + QLatin1Char(' ') + marker;
 
     // The name is one line of the alert file.
     QString name = alert_name_text->text();
     name.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
 
     // The test time has no marker, so its hour is read on the 24-hour clock as written.
-    if (owner_.is_day_passed(date) && owner_.is_time_passed(test_time)) {
-        owner_.set_current_alert(name, music_path_);
-        owner_.show_reminder();
-    } else if (!owner_.add_alert(name, date, alert_time, music_path_)) {
-        message_box::show(this, QStringLiteral("No More Alerts Can Be Added! ! !"));
+    if (host_.has_passed(moment.date, moment.test_time)) {
+        host_.show_now(name, music_path_, alert_moment::read(moment.date, moment.time));
+    } else if (!host_.add_alert(name, moment.date, moment.time, music_path_)) {
+        message_box::show(this, table_full_message());
         return;
     }
     close();

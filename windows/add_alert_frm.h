@@ -12,7 +12,7 @@ class QPushButton;
 
 namespace chimora {
 
-class main;
+class alert_entry_host;
 
 // Enters one alert: text, date, time of day and optional music. Modeless; one at a time, owned
 // by nobody, deleted when closed. Control names (Label5, Command1, add, music) are the first
@@ -20,7 +20,7 @@ class main;
 class add_alert_frm : public QDialog {
     Q_OBJECT
   public:
-    explicit add_alert_frm(main& owner, QWidget* parent = nullptr);
+    explicit add_alert_frm(alert_entry_host& host, QWidget* parent = nullptr);
 
     // The music of the alert: the file last chosen, empty until one is.
     const QString& music_path() const { return music_path_; }
@@ -35,11 +35,12 @@ class add_alert_frm : public QDialog {
     QComboBox* am_pm_combo;
     QCheckBox* music;
     QLabel* Label2;
+    // The chosen music file's name under "Play music...", its whole path as tooltip.
+    QLabel* music_file_label;
     QPushButton* add;
     QPushButton* Command1;
 
   protected:
-    void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -48,7 +49,7 @@ class add_alert_frm : public QDialog {
     void choose_music();
     void add_alert();
 
-    main& owner_;
+    alert_entry_host& host_;
     QString music_path_;
 };
 

@@ -1,6 +1,7 @@
 #include "windows/main.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -22,6 +23,7 @@
 #include "windows/about_frm.h"
 #include "windows/add_alert_frm.h"
 #include "windows/alert_line_delegate.h"
+#include "windows/alert_moment.h"
 #include "windows/controls.h"
 #include "windows/laid_out_font.h"
 #include "windows/message_box.h"
@@ -253,6 +255,10 @@ void main::tray_mouse(tray_event event) {
     }
 }
 
+bool main::has_passed(const QString& date, const QString& test_time) const {
+    return is_day_passed(date) && is_time_passed(test_time);
+}
+
 bool main::add_alert(const QString& name, const QString& date, const QString& time,
                      const QString& music) {
     if (!table_.append_alert(*this, name, date, time, music)) {
@@ -272,7 +278,16 @@ void main::delete_selected_alert() {
 }
 
 void main::show_add_alert() {
-    add_alert_.show([this] { return new add_alert_frm(*this); });
+    add_alert_.show([this] {
+        auto* dialog = new add_alert_frm(*this);
+        // The keyboard goes back to this window when it is on screen, for keyboard-only use.
+        connect(dialog, &QDialog::finished, this, [this] {
+            if (isVisible()) {
+                activateWindow();
+            }
+        });
+        return dialog;
+    });
 }
 
 void main::show_about() {
@@ -307,22 +322,42 @@ void main::set_current_alert(const QString& name, const QString& music) {
     audio_file_name = music;
 }
 
+void main::set_current_due(const QString& date, const QString& time) {
+    current_due_ = alert_moment::read(date, time);
+}
+
+void main::show_now(const QString& name, const QString& music, const QDateTime& due) {
+    set_current_alert(name, music);
+    current_due_ = due;
+    show_reminder();
+}
+
 void main::show_reminder() {
     // Every alert reaches the user: one shown while another is open waits its turn.
-    pending_reminders_.emplace_back(name_alert, audio_file_name);
+    pending_reminders_.push_back({name_alert, audio_file_name, std::exchange(current_due_, {})});
     open_next_reminder();
+    show_waiting_count();
 }
 
 void main::open_next_reminder() {
     if (remainder_.get() || pending_reminders_.empty()) {
         return;
     }
-    auto [name, music] = std::move(pending_reminders_.front());
+    const waiting_reminder next = std::move(pending_reminders_.front());
     pending_reminders_.pop_front();
-    QWidget* window =
-        remainder_.show([&] { return new remainder_frm(name, music, take_prepared_music(music)); });
+    QWidget* window = remainder_.show([&] {
+        return new remainder_frm(*this, next.name, next.music, next.due,
+                                 take_prepared_music(next.music));
+    });
+    show_waiting_count();
     connect(window, &QObject::destroyed, this,
             [this] { QTimer::singleShot(0, this, &main::open_next_reminder); });
+}
+
+void main::show_waiting_count() {
+    if (remainder_frm* open = remainder_.get()) {
+        open->set_waiting(int(pending_reminders_.size()));
+    }
 }
 
 void main::prepare_reminder(const QString& music) {

@@ -14,6 +14,7 @@
 #include "schedule/second_timer.h"
 #include "store/alert_list.h"
 #include "store/alert_table.h"
+#include "windows/alert_entry_host.h"
 #include "windows/window_slot.h"
 
 class QLabel;
@@ -35,7 +36,7 @@ class tray_layer;
 // The start-up window and hub: the list of pending alerts, the one-second timer, the tray menu
 // and the Close menu. Usually hidden behind its tray icon. Its names (main, List1, mnuPopup,
 // on_resize, ...) are the first version's: docs/ARCHITECTURE.md, "Glossary".
-class main : public QWidget, public alert_list, public alarm_host {
+class main : public QWidget, public alert_list, public alarm_host, public alert_entry_host {
     Q_OBJECT
   public:
     main(const clock& source, alert_file& file, autostart_entry& autostart,
@@ -57,11 +58,13 @@ class main : public QWidget, public alert_list, public alarm_host {
 
     bool is_day_passed(const QString& date1) const { return tests_.is_day_passed(date1); }
     bool is_time_passed(const QString& time1) const { return tests_.is_time_passed(time1); }
-    QDateTime now() const { return tests_.now(); }
 
-    // Appends to the table and List1, saves, and switches Timer1 on. False on a full table.
+    // alert_entry_host
+    QDateTime now() const override { return tests_.now(); }
+    bool has_passed(const QString& date, const QString& test_time) const override;
     bool add_alert(const QString& name, const QString& date, const QString& time,
-                   const QString& music);
+                   const QString& music) override;
+    void show_now(const QString& name, const QString& music, const QDateTime& due) override;
 
     // The `show` command: back from the tray.
     void run_show_command() override;
@@ -80,6 +83,7 @@ class main : public QWidget, public alert_list, public alarm_host {
 
     // alarm_host
     void set_current_alert(const QString& name, const QString& music) override;
+    void set_current_due(const QString& date, const QString& time) override;
     void show_reminder() override;
     void set_timer_enabled(bool on) override;
     void table_changed() override;
@@ -112,6 +116,7 @@ class main : public QWidget, public alert_list, public alarm_host {
     void on_resize();
     void delete_selected_alert();
     void open_next_reminder();
+    void show_waiting_count();
     void fit_title();
     music_process* take_prepared_music(const QString& music);
     void save_table();
@@ -127,7 +132,14 @@ class main : public QWidget, public alert_list, public alarm_host {
     bool title_fitted_ = false;
     bool unloaded_ = false;
     bool save_warned_ = false;
-    std::deque<std::pair<QString, QString>> pending_reminders_;
+    struct waiting_reminder {
+        QString name;
+        QString music;
+        QDateTime due;
+    };
+    // The current alert's moment, taken with it by the next reminder.
+    QDateTime current_due_;
+    std::deque<waiting_reminder> pending_reminders_;
     // Players made ready for alerts about to come due; each goes if no reminder claims it.
     QList<QPointer<music_process>> prepared_music_;
     window_slot<remainder_frm> remainder_;

@@ -1,13 +1,19 @@
 #include "windows/remainder_frm.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
 #include "desktop/hide_taskbar_button.h"
+#include "windows/alert_entry_host.h"
+#include "windows/alert_moment.h"
+#include "windows/controls.h"
 #include "windows/laid_out_font.h"
+#include "windows/message_box.h"
 #include "windows/music_process.h"
 #include "windows/shown_text.h"
 #include "windows/twips.h"
@@ -20,11 +26,24 @@ QFont text_font() {
     return laid_out_font(font_face::palatino, 21.75, true);
 }
 
+struct snooze_length {
+    int minutes;
+    const char* text;
+};
+constexpr snooze_length snooze_lengths[] = {
+    {5, "5 minutes"}, {10, "10 minutes"}, {15, "15 minutes"}, {30, "30 minutes"}, {60, "1 hour"}};
+
+// A reminder opened later than this after its moment says when it was due.
+constexpr qint64 late_after_s = 60;
+constexpr int chosen_snooze_minutes = 10;
+
 }  // namespace
 
-remainder_frm::remainder_frm(const QString& name, const QString& music, music_process* prepared,
-                             QWidget* parent)
+remainder_frm::remainder_frm(alert_entry_host& host, const QString& name, const QString& music,
+                             const QDateTime& due, music_process* prepared, QWidget* parent)
     : QFrame(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      host_(host),
+      name_(name),
       music_(music),
       player_(prepared) {
     if (player_ && !player_->is_running()) {
@@ -45,6 +64,8 @@ remainder_frm::remainder_frm(const QString& name, const QString& music, music_pr
     setAttribute(Qt::WA_ShowWithoutActivating);
     setGeometry(QRect(QPoint(twips(2850), twips(3780)), twips_rect(0, 0, 4920, 2085).size()));
     setFixedSize(size());
+    // The buttons and the small lines share the secondary windows' font; Label1 has its own.
+    setFont(laid_out_font(font_face::ms_sans_serif, 8));
 
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -62,9 +83,81 @@ remainder_frm::remainder_frm(const QString& name, const QString& music, music_pr
     Command1->setGeometry(twips_rect(1793, 1665, 1335, 315));
     Command1->setAccessibleName(QStringLiteral("Close"));
     Command1->setAccessibleDescription(QStringLiteral("Closes the reminder and stops its music"));
+    Command1->setAutoDefault(false);
+
+    // Snooze and its length flank Close, in the room the window leaves beside it.
+    snooze_btn = make_button(this, "snooze_btn", QStringLiteral("&Snooze"),
+                             twips_rect(345, 1665, 1335, 315));
+    snooze_btn->setAccessibleDescription(
+        QStringLiteral("Closes the reminder and brings it back after the chosen length"));
+    snooze_combo = new QComboBox(this);
+    snooze_combo->setObjectName(QStringLiteral("snooze_combo"));
+    snooze_combo->setGeometry(twips_rect(3255, 1665, 1335, 315));
+    snooze_combo->setAccessibleName(QStringLiteral("Snooze length"));
+    // Screen readers on Linux take a combo box's value as its name; this says what it is for.
+    snooze_combo->setAccessibleDescription(QStringLiteral("Snooze length"));
+    for (const snooze_length& length : snooze_lengths) {
+        snooze_combo->addItem(QLatin1String(length.text), length.minutes);
+    }
+    snooze_combo->setCurrentIndex(snooze_combo->findData(chosen_snooze_minutes));
+
+    // The strip above the text holds two small lines, neither over the text.
+    due_label = make_label(this, "due_label", QString(), twips_rect(120, 60, 3150, 255));
+    waiting_label = make_label(this, "waiting_label", QString(), twips_rect(3300, 60, 1515, 255));
+    waiting_label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    const QDateTime now = host_.now();
+    if (due.isValid() && due.secsTo(now) > late_after_s) {
+        const QString line = QStringLiteral("Due ") + alert_moment::spoken(due);
+        due_label->setText(line);
+        due_label->setAccessibleName(line);
+    } else {
+        due_label->hide();
+    }
+    set_waiting(0);
+
+    setTabOrder(Command1, snooze_btn);
+    setTabOrder(snooze_btn, snooze_combo);
     // Focus inside the window, ready for when the user comes to it.
     Command1->setFocus();
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+    connect(snooze_btn, &QPushButton::clicked, this, &remainder_frm::snooze);
+}
+
+void remainder_frm::set_waiting(int count) {
+    const QString line = count > 0 ? QStringLiteral("%1 more waiting").arg(count) : QString();
+    waiting_label->setText(line);
+    waiting_label->setAccessibleName(line);
+    waiting_label->setVisible(count > 0);
+}
+
+void remainder_frm::snooze() {
+    const int minutes = snooze_combo->currentData().toInt();
+    const alert_moment moment = alert_moment::at(host_.now().addSecs(qint64(minutes) * 60));
+    if (!host_.add_alert(name_, moment.date, moment.time, music_)) {
+        message_box::show(this, table_full_message());
+        return;
+    }
+    close();
+}
+
+void remainder_frm::keyPressEvent(QKeyEvent* event) {
+    // Whatever inside has the focus, these close the reminder; Space still presses a button.
+    switch (event->key()) {
+        case Qt::Key_Escape:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            event->accept();
+            close();
+            return;
+        default:
+            QFrame::keyPressEvent(event);
+    }
+}
+
+void remainder_frm::mousePressEvent(QMouseEvent* event) {
+    // Opened without the keyboard; a click on it hands the keyboard over.
+    activateWindow();
+    QFrame::mousePressEvent(event);
 }
 
 void remainder_frm::load_font() {

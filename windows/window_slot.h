@@ -6,7 +6,8 @@
 namespace chimora {
 
 // A secondary window that exists at most once: created (and loaded) when first shown, destroyed
-// when closed; showing it while open only brings it to the front.
+// when closed; showing it while open only brings it to the front, back from the minimised state
+// or from hiding, with everything in it kept.
 template <class window>
 class window_slot {
   public:
@@ -17,6 +18,7 @@ class window_slot {
             window_->setAttribute(Qt::WA_DeleteOnClose);
             window_->show();
         } else {
+            window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
             window_->show();
             window_->raise();
             window_->activateWindow();

@@ -2,26 +2,21 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include "store/alert_file.h"
-#include "support/fake_autostart_entry.h"
-#include "support/fake_clock.h"
+#include "schedule/date_time_tests.h"
+#include "support/fake_alert_entry_host.h"
 #include "windows/add_alert_frm.h"
 #include "windows/file_chooser.h"
-#include "windows/main.h"
 #include "windows/message_box.h"
+#include "windows/window_slot.h"
 
 using namespace chimora;
-using chimora::testing::fake_autostart_entry;
-using chimora::testing::fake_clock;
+using chimora::testing::fake_alert_entry_host;
 
 namespace {
 
@@ -74,21 +69,15 @@ void set_marker(QComboBox* box, const QString& marker) {
 class test_add_alert_frm : public QObject {
     Q_OBJECT
   private:
-    QTemporaryDir dir_;
-    fake_clock clock_;
-    fake_autostart_entry autostart_;
-    std::unique_ptr<alert_file> file_;
-    std::unique_ptr<chimora::main> owner_;
+    std::unique_ptr<fake_alert_entry_host> host_;
+    window_slot<add_alert_frm> slot_;
     QStringList messages_;
     QStringList chooser_titles_;
     // The file chooser's answers in turn; an empty text is a cancel.
     QStringList chooser_answers_;
 
-    QString path() const { return dir_.filePath(QStringLiteral("chimora.ini")); }
-
     add_alert_frm* open() {
-        owner_->show_add_alert();
-        return qobject_cast<add_alert_frm*>(owner_->add_alert_window());
+        return slot_.show([this] { return new add_alert_frm(*host_); });
     }
 
     add_alert_frm* open_active() {
@@ -102,12 +91,7 @@ class test_add_alert_frm : public QObject {
 
     bool dialog_closed() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return owner_->add_alert_window() == nullptr;
-    }
-
-    QByteArray file_bytes() const {
-        QFile in(path());
-        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+        return slot_.get() == nullptr;
     }
 
     void fill_in(add_alert_frm* dialog, QDate day, const QString& hour, const QString& minute,
@@ -122,9 +106,8 @@ class test_add_alert_frm : public QObject {
 
   private slots:
     void init() {
-        QVERIFY(dir_.isValid());
-        QFile::remove(path());
-        clock_.at = ten_am;
+        host_ = std::make_unique<fake_alert_entry_host>();
+        host_->at = ten_am;
         messages_.clear();
         chooser_titles_.clear();
         chooser_answers_.clear();
@@ -133,15 +116,11 @@ class test_add_alert_frm : public QObject {
             chooser_titles_ << title;
             return chooser_answers_.isEmpty() ? QString() : chooser_answers_.takeFirst();
         });
-        file_ = std::make_unique<alert_file>(path());
-        owner_ = std::make_unique<chimora::main>(clock_, *file_, autostart_);
     }
 
     void cleanup() {
-        delete owner_->add_alert_window();
-        delete owner_->reminder_window();
-        owner_.reset();
-        file_.reset();
+        delete slot_.get();
+        host_.reset();
         message_box::set_hook({});
         file_chooser::set_hook({});
     }
@@ -187,10 +166,20 @@ class test_add_alert_frm : public QObject {
             const auto* widget = dialog->findChild<QWidget*>(QLatin1String(c.name));
             QVERIFY2(widget, c.name);
             QCOMPARE(widget->parentWidget(), dialog);
-            QCOMPARE(widget->geometry(), c.place);
+            if (widget == dialog->Label5) {
+                // Grown to the left as far as its text needs, ending where it always did.
+                QCOMPARE(widget->geometry().right(), c.place.right());
+                QCOMPARE(widget->y(), c.place.y());
+                QCOMPARE(widget->height(), c.place.height());
+                QVERIFY(widget->x() <= c.place.x() && widget->x() >= 2);
+            } else {
+                QCOMPARE(widget->geometry(), c.place);
+            }
             QCOMPARE(widget->accessibleName(), c.accessible_name);
             if (const auto* label = qobject_cast<const QLabel*>(widget)) {
                 QCOMPARE(label->text(), c.text);
+                // Every caption reads whole in the font it is drawn with.
+                QVERIFY2(label->fontMetrics().horizontalAdvance(c.text) <= label->width(), c.name);
             } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
                 QCOMPARE(button->text(), c.text);
             }
@@ -203,6 +192,12 @@ class test_add_alert_frm : public QObject {
         QCOMPARE(items_of(dialog->mins_combo), numbers(0, 59));
         QCOMPARE(items_of(dialog->secs_combo), numbers(0, 59));
         QCOMPARE(items_of(dialog->am_pm_combo), QStringList({"AM", "PM"}));
+        // The chosen file's name goes under "Play music...", clear of the buttons; nothing is
+        // shown before a file is chosen.
+        QCOMPARE(dialog->music_file_label->geometry(), QRect(124, 331, 165, 17));
+        QVERIFY(dialog->music_file_label->geometry().bottom() < dialog->add->y());
+        QVERIFY(dialog->rect().contains(dialog->music_file_label->geometry()));
+        QVERIFY(dialog->music_file_label->isHidden());
         for (const QPushButton* button : {dialog->add, dialog->Command1}) {
             QVERIFY(!button->isDefault());
             QVERIFY(!button->autoDefault());
@@ -260,7 +255,7 @@ class test_add_alert_frm : public QObject {
 
     void defaults_at_load() {
         QFETCH(QDateTime, at);
-        clock_.at = at;
+        host_->at = at;
         add_alert_frm* dialog = open();
         QCOMPARE(dialog->Calendar1->selectedDate(), at.date());
         QTEST(dialog->hrs_combo->currentText(), "hour");
@@ -367,18 +362,15 @@ class test_add_alert_frm : public QObject {
 
         QCOMPARE(messages_, QStringList());
         QVERIFY(dialog_closed());
-        const alert_table& table = owner_->table();
+        const alert_table& table = host_->table;
         QCOMPARE(table.alert_count, 1);
         QCOMPARE(table.alert_names[0], stored_name);
         QCOMPARE(table.alert_dates[0], QStringLiteral("03-05-2027"));
         QCOMPARE(table.alert_times[0], time);
         QCOMPARE(table.alert_music[0], QString());
-        QCOMPARE(owner_->List1->count(), 1);
-        QCOMPARE(owner_->List1->item(0)->text(),
-                 "Alert about: " + stored_name + " On: 03-05-2027 At:" + time);
-        QVERIFY(owner_->Timer1.is_enabled());
-        QCOMPARE(file_bytes(), (stored_name + "\r\n03-05-2027\r\n" + time + "\r\n\r\n").toUtf8());
-        QVERIFY(!owner_->reminder_window());
+        QCOMPARE(host_->list.lines,
+                 QStringList{"Alert about: " + stored_name + " On: 03-05-2027 At:" + time});
+        QVERIFY(host_->shown.isEmpty());
     }
 
     void past_or_stored_data() {
@@ -386,26 +378,28 @@ class test_add_alert_frm : public QObject {
         QTest::addColumn<QString>("hour");
         QTest::addColumn<QString>("marker");
         QTest::addColumn<bool>("shown");
+        // The moment a reminder shown at once was due, as its stored texts would read.
+        QTest::addColumn<int>("due_hour");
 
         // Now is 10:00:00 on 20 December 2026.
         const QDate yesterday(2026, 12, 19);
         QTest::newRow("yesterday 8:00:00 shown at once") << yesterday << "8"
-                                                         << "" << true;
+                                                         << "" << true << 8;
         QTest::newRow("yesterday 11:00:00 PM stored") << yesterday << "11"
-                                                      << "PM" << false;
-        // The test time has no marker: 9 PM is judged as 09:00:00.
+                                                      << "PM" << false << -1;
+        // The test time has no marker: 9 PM is judged as 09:00:00, and was due at 21:00.
         QTest::newRow("yesterday 9:00:00 PM shown at once") << yesterday << "9"
-                                                            << "PM" << true;
+                                                            << "PM" << true << 21;
         QTest::newRow("yesterday at the present second stored") << yesterday << "10"
-                                                                << "" << false;
+                                                                << "" << false << -1;
         QTest::newRow("last year just before now shown at once") << QDate(2025, 12, 21) << "9"
-                                                                 << "" << true;
+                                                                 << "" << true << 9;
         QTest::newRow("today earlier stored") << QDate(2026, 12, 20) << "8"
-                                              << "" << false;
+                                              << "" << false << -1;
         QTest::newRow("tomorrow earlier stored") << QDate(2026, 12, 21) << "1"
-                                                 << "AM" << false;
+                                                 << "AM" << false << -1;
         QTest::newRow("a later year stored") << QDate(2027, 1, 1) << "1"
-                                             << "" << false;
+                                             << "" << false << -1;
     }
 
     void past_or_stored() {
@@ -423,37 +417,35 @@ class test_add_alert_frm : public QObject {
         QVERIFY(dialog_closed());
         QCOMPARE(messages_, QStringList());
         if (shown) {
-            QVERIFY(owner_->reminder_window());
-            QCOMPARE(owner_->name_alert, QStringLiteral("Pay rent"));
-            QCOMPARE(owner_->audio_file_name, QStringLiteral("/music/bell.ogg"));
-            QCOMPARE(owner_->table().alert_count, 0);
-            QCOMPARE(owner_->List1->count(), 0);
-            QVERIFY(!owner_->Timer1.is_enabled());
-            QVERIFY(!QFile::exists(path()));
+            QCOMPARE(host_->shown.size(), 1);
+            QCOMPARE(host_->shown[0].name, QStringLiteral("Pay rent"));
+            QCOMPARE(host_->shown[0].music, QStringLiteral("/music/bell.ogg"));
+            // Its moment goes with it, so that the reminder can say when it was due.
+            QFETCH(int, due_hour);
+            QCOMPARE(host_->shown[0].due, QDateTime(day, QTime(due_hour, 0, 0)));
+            QCOMPARE(host_->table.alert_count, 0);
+            QVERIFY(host_->list.lines.isEmpty());
         } else {
-            QVERIFY(!owner_->reminder_window());
-            QCOMPARE(owner_->name_alert, QString());
-            QCOMPARE(owner_->table().alert_count, 1);
-            QCOMPARE(owner_->table().alert_music[0], QStringLiteral("/music/bell.ogg"));
-            QCOMPARE(owner_->List1->count(), 1);
-            QVERIFY(owner_->Timer1.is_enabled());
+            QVERIFY(host_->shown.isEmpty());
+            QCOMPARE(host_->table.alert_count, 1);
+            QCOMPARE(host_->table.alert_music[0], QStringLiteral("/music/bell.ogg"));
+            QCOMPARE(host_->list.lines.size(), 1);
         }
     }
 
     void unchanged_defaults_fire_at_next_tick() {
         add_alert_frm* dialog = open();
         dialog->alert_name_text->setText(QStringLiteral("Tea"));
-        clock_.at = ten_am.addSecs(5);
+        host_->at = ten_am.addSecs(5);
         QTest::mouseClick(dialog->add, Qt::LeftButton);
         QVERIFY(dialog_closed());
-        QCOMPARE(owner_->table().alert_count, 1);
-        QCOMPARE(owner_->table().alert_dates[0], QStringLiteral("12-20-2026"));
-        QCOMPARE(owner_->table().alert_times[0], QStringLiteral("10:00:00 "));
-
-        owner_->scan().tick();
-        QVERIFY(owner_->reminder_window());
-        QCOMPARE(owner_->name_alert, QStringLiteral("Tea"));
-        QCOMPARE(owner_->table().alert_count, 0);
+        QCOMPARE(host_->table.alert_count, 1);
+        QCOMPARE(host_->table.alert_dates[0], QStringLiteral("12-20-2026"));
+        QCOMPARE(host_->table.alert_times[0], QStringLiteral("10:00:00 "));
+        // Stored, not shown: the scan finds it due at its next tick.
+        QVERIFY(host_->shown.isEmpty());
+        QVERIFY(date_time_tests::is_due(host_->table.alert_dates[0], host_->table.alert_times[0],
+                                        host_->at));
     }
 
     void music_choices_data() {
@@ -461,22 +453,31 @@ class test_add_alert_frm : public QObject {
         QTest::addColumn<bool>("checked");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QStringList>("messages");
+        // What the dialog shows of the choice: the file's name, empty for none.
+        QTest::addColumn<QString>("shown");
 
-        QTest::newRow("no click, no music") << QStringList() << false << "" << QStringList();
+        QTest::newRow("no click, no music") << QStringList() << false << "" << QStringList() << "";
         QTest::newRow("check and cancel: tick shown, no music")
-            << QStringList{""} << true << "" << QStringList();
+            << QStringList{""} << true << "" << QStringList() << "";
         QTest::newRow("choose A, clear and cancel keeps A")
-            << QStringList{"/music/a.ogg", ""} << false << "/music/a.ogg" << QStringList();
+            << QStringList{"/music/a.ogg", ""} << false << "/music/a.ogg" << QStringList()
+            << "a.ogg";
         QTest::newRow("choose A, clear choosing B gives B")
             << QStringList{"/music/a.ogg", "/music/b.ogg"} << false << "/music/b.ogg"
-            << QStringList();
+            << QStringList() << "b.ogg";
         QTest::newRow("choose A, clear, check and cancel keeps A")
-            << QStringList{"/music/a.ogg", "", ""} << true << "/music/a.ogg" << QStringList();
+            << QStringList{"/music/a.ogg", "", ""} << true << "/music/a.ogg" << QStringList()
+            << "a.ogg";
         QTest::newRow("a path with CR is refused, A kept")
             << QStringList{"/music/a.ogg", "/music/b\r.ogg"} << false << "/music/a.ogg"
-            << QStringList{"This Music File Cannot Be Used: Its Name Holds A Line Break! ! !"};
-        QTest::newRow("a path with LF is taken")
-            << QStringList{"/music/b\n.ogg"} << true << "/music/b\n.ogg" << QStringList();
+            << QStringList{"This Music File Cannot Be Used: Its Name Holds A Line Break! ! !"}
+            << "a.ogg";
+        QTest::newRow("a path with LF is taken, shown on one line")
+            << QStringList{"/music/b\n.ogg"} << true << "/music/b\n.ogg" << QStringList()
+            << "b .ogg";
+        QTest::newRow("a long name is cut in its middle, whole in the tooltip")
+            << QStringList{"/music/" + QString(60, u'x') + ".ogg"} << true
+            << "/music/" + QString(60, u'x') + ".ogg" << QStringList() << "cut";
     }
 
     void music_choices() {
@@ -494,11 +495,23 @@ class test_add_alert_frm : public QObject {
         QCOMPARE(chooser_titles_, QStringList(answers.size(), music_title));
         QCOMPARE(dialog->music->isChecked(), checked);
         QCOMPARE(messages_, messages);
+        QFETCH(QString, shown);
+        const QLabel* label = dialog->music_file_label;
+        QCOMPARE(label->isVisibleTo(dialog), !shown.isEmpty());
+        if (shown == QLatin1String("cut")) {
+            QVERIFY(label->text().startsWith(QLatin1String("xxx")));
+            QVERIFY(label->text().endsWith(QLatin1String("x.ogg")));
+            QVERIFY(label->text().contains(QChar(0x2026)));
+        } else {
+            QCOMPARE(label->text(), shown);
+        }
+        QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
+        QCOMPARE(label->toolTip(), shown.isEmpty() ? QString() : stored);
 
         QTest::mouseClick(dialog->add, Qt::LeftButton);
         QVERIFY(dialog_closed());
-        QCOMPARE(owner_->table().alert_count, 1);
-        QCOMPARE(owner_->table().alert_music[0], stored);
+        QCOMPARE(host_->table.alert_count, 1);
+        QCOMPARE(host_->table.alert_music[0], stored);
     }
 
     void closing_stores_nothing_data() {
@@ -523,21 +536,18 @@ class test_add_alert_frm : public QObject {
             dialog->close();
         }
         QTRY_VERIFY(dialog_closed());
-        QCOMPARE(owner_->table().alert_count, 0);
-        QCOMPARE(owner_->List1->count(), 0);
-        QVERIFY(!owner_->Timer1.is_enabled());
-        QVERIFY(!owner_->reminder_window());
-        QCOMPARE(owner_->name_alert, QString());
-        QVERIFY(!QFile::exists(path()));
+        QCOMPARE(host_->table.alert_count, 0);
+        QVERIFY(host_->list.lines.isEmpty());
+        QVERIFY(host_->shown.isEmpty());
 
         // The next opening starts again from the clock, with no music chosen.
-        clock_.at = QDateTime(QDate(2027, 1, 2), QTime(15, 4, 3));
+        host_->at = QDateTime(QDate(2027, 1, 2), QTime(15, 4, 3));
         dialog = open();
         QCOMPARE(entries_of(dialog),
                  QStringList({"", "2027-01-02", " 3", " 4", " 3", "PM", "clear", ""}));
         QTest::mouseClick(dialog->add, Qt::LeftButton);
         QVERIFY(dialog_closed());
-        QCOMPARE(owner_->table().alert_music[0], QString());
+        QCOMPARE(host_->table.alert_music[0], QString());
     }
 
     void refusals_data() {
@@ -624,14 +634,14 @@ class test_add_alert_frm : public QObject {
         QVERIFY(!dialog_closed());
         QVERIFY(dialog->isVisible());
         QCOMPARE(entries_of(dialog), before);
-        QCOMPARE(owner_->table().alert_count, 0);
-        QVERIFY(!owner_->reminder_window());
+        QCOMPARE(host_->table.alert_count, 0);
+        QVERIFY(host_->shown.isEmpty());
     }
 
     void full_table_refuses_to_store() {
         for (int k = 0; k < alert_capacity; ++k) {
-            QVERIFY(owner_->add_alert(QStringLiteral("a%1").arg(k), QStringLiteral("01-01-2030"),
-                                      QStringLiteral("1:00:00 AM"), QString()));
+            QVERIFY(host_->add_alert(QStringLiteral("a%1").arg(k), QStringLiteral("01-01-2030"),
+                                     QStringLiteral("1:00:00 AM"), QString()));
         }
         add_alert_frm* dialog = open();
         fill_in(dialog, QDate(2027, 3, 5), " 9", " 5", " 7", "PM");
@@ -640,16 +650,16 @@ class test_add_alert_frm : public QObject {
         QCOMPARE(messages_, QStringList{full_message});
         QVERIFY(!dialog_closed());
         QCOMPARE(entries_of(dialog), before);
-        QCOMPARE(owner_->table().alert_count, alert_capacity);
-        QCOMPARE(owner_->List1->count(), alert_capacity);
+        QCOMPARE(host_->table.alert_count, alert_capacity);
+        QCOMPARE(host_->list.lines.size(), alert_capacity);
 
         // A moment already past needs no slot: it is still shown at once.
         fill_in(dialog, QDate(2026, 12, 19), "8", "00", "00", "");
         QTest::mouseClick(dialog->add, Qt::LeftButton);
         QCOMPARE(messages_.size(), 1);
         QVERIFY(dialog_closed());
-        QVERIFY(owner_->reminder_window());
-        QCOMPARE(owner_->table().alert_count, alert_capacity);
+        QCOMPARE(host_->shown.size(), 1);
+        QCOMPARE(host_->table.alert_count, alert_capacity);
     }
 
     void enter_and_escape_do_nothing_data() {
@@ -684,7 +694,7 @@ class test_add_alert_frm : public QObject {
         QCOMPARE(items_of(dialog->mins_combo), numbers(0, 59));
         QCOMPARE(items_of(dialog->secs_combo), numbers(0, 59));
         QCOMPARE(items_of(dialog->am_pm_combo), QStringList({"AM", "PM"}));
-        QCOMPARE(owner_->table().alert_count, 0);
+        QCOMPARE(host_->table.alert_count, 0);
         QVERIFY(chooser_titles_.isEmpty());
         QVERIFY(messages_.isEmpty());
     }
@@ -696,7 +706,7 @@ class test_add_alert_frm : public QObject {
         QTest::keyClick(dialog->alert_name_text, Qt::Key_A, Qt::AltModifier);
         // An access key presses the button the way a click does, released a moment later.
         QTRY_VERIFY(dialog_closed());
-        QCOMPARE(owner_->table().alert_count, 1);
+        QCOMPARE(host_->table.alert_count, 1);
     }
 
     void second_opening_brings_the_open_one_forward() {
@@ -705,7 +715,7 @@ class test_add_alert_frm : public QObject {
         chooser_answers_ << QStringLiteral("/music/a.ogg");
         QTest::mouseClick(dialog->music, Qt::LeftButton);
         const QStringList before = entries_of(dialog);
-        clock_.at = ten_am.addSecs(3600);
+        host_->at = ten_am.addSecs(3600);
         QCOMPARE(open(), dialog);
         QCOMPARE(entries_of(dialog), before);
         QCOMPARE(items_of(dialog->hrs_combo), numbers(1, 12));

@@ -94,7 +94,10 @@ EXPECTED = {
                      ("CHECK_BOX", None), ("PUSH_BUTTON", "Add Alert"),
                      ("PUSH_BUTTON", "Cancel")],
     "About Chimora": [("PUSH_BUTTON", "Close")],
-    "Chimora reminder": [("PUSH_BUTTON", "Close")],
+    # Qt on Linux names a combo box without an edit field by its value; the description says
+    # what it is for.
+    "Chimora reminder": [("PUSH_BUTTON", "Close"), ("PUSH_BUTTON", "Snooze"),
+                         ("COMBO_BOX", "Snooze length")],
 }
 MENUS = {"tray menu": ["Add Alert", "Show", "Quit", "About"],
          "Close menu": ["About", "Minimize to Systray", "Quit"]}
@@ -235,7 +238,8 @@ class AccessibilityTest(unittest.TestCase):
                 continue
             names = {acc.name}
             if role == pyatspi.ROLE_COMBO_BOX:
-                names.add(combo_text(acc).name)
+                field = next((c for c in children(acc) if c.getRole() == pyatspi.ROLE_TEXT), None)
+                names.add(field.name if field else acc.description)
             if (wanted is None and any(n.strip() for n in names)) or wanted in names:
                 return True
         return False
@@ -264,7 +268,8 @@ class AccessibilityTest(unittest.TestCase):
         self.assertEqual(values[3], "PM")
         check_box = next(a for a in controls if a.getRole() == pyatspi.ROLE_CHECK_BOX)
         self.assertFalse(check_box.getState().contains(pyatspi.STATE_CHECKED))
-        labels = [a.name for a in children(dialog) if a.getRole() == pyatspi.ROLE_LABEL]
+        labels = [a.name for a in children(dialog)
+                  if a.getRole() == pyatspi.ROLE_LABEL and showing(a)]
         self.assertEqual(labels, ["Alert About:", "Time (HH:MM:SS):", "Play music..."])
         buttons = [a.name for a in children(dialog) if a.getRole() == pyatspi.ROLE_PUSH_BUTTON]
         self.assertEqual(buttons, ["Add Alert", "Cancel"])

@@ -2,8 +2,10 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -13,8 +15,10 @@
 #include "store/alert_file.h"
 #include "support/fake_autostart_entry.h"
 #include "support/fake_clock.h"
+#include "windows/add_alert_frm.h"
 #include "windows/main.h"
 #include "windows/message_box.h"
+#include "windows/remainder_frm.h"
 
 using namespace chimora;
 using chimora::testing::fake_autostart_entry;
@@ -267,6 +271,149 @@ class test_main_window : public QObject {
                         QStringLiteral("second"));
         QCOMPARE(window_->pending_reminders(), 0);
         window_->reminder_window()->close();
+    }
+    void waiting_count_follows_the_queue() {
+        start_with({});
+        for (const char* name : {"first", "second", "third"}) {
+            window_->set_current_alert(name, "");
+            window_->show_reminder();
+        }
+        // The open one says how many wait behind it, counting down as each is closed.
+        for (const QString& expected :
+             {QStringLiteral("2 more waiting"), QStringLiteral("1 more waiting"), QString()}) {
+            QTRY_VERIFY(window_->reminder_window());
+            auto* open = static_cast<remainder_frm*>(window_->reminder_window());
+            QCOMPARE(open->waiting_label->text(), expected);
+            QCOMPARE(open->waiting_label->isVisibleTo(open), !expected.isEmpty());
+            QPointer<QWidget> watch = open;
+            open->close();
+            QTRY_VERIFY(!watch);
+        }
+        // One shown while another is open raises the count of the open one.
+        window_->set_current_alert("fourth", "");
+        window_->show_reminder();
+        QTRY_VERIFY(window_->reminder_window());
+        auto* open = static_cast<remainder_frm*>(window_->reminder_window());
+        QVERIFY(open->waiting_label->isHidden());
+        window_->set_current_alert("fifth", "");
+        window_->show_reminder();
+        QCOMPARE(open->waiting_label->text(), QStringLiteral("1 more waiting"));
+        open->close();
+        QTRY_VERIFY(window_->reminder_window() && window_->reminder_window() != open);
+        window_->reminder_window()->close();
+    }
+
+    void late_reminders_say_when_they_were_due() {
+        clock_.at = QDateTime(QDate(2026, 12, 20), QTime(10, 0, 0));
+        start_with(
+            "Renew the passport\r\n12-19-2026\r\n8:00:00 \r\n\r\n"
+            "Tea\r\n12-20-2026\r\n10:00:00 AM\r\n\r\n"
+            "Post\r\n12-20-2026\r\n10:00:00 AM\r\n\r\n");
+        window_->scan().tick();
+        QVector<QString> lines;
+        for (int k = 0; k < 3; ++k) {
+            QTRY_VERIFY(window_->reminder_window());
+            auto* open = static_cast<remainder_frm*>(window_->reminder_window());
+            lines << open->Label1->text() + ": " + open->due_label->text();
+            // The user reads each for two minutes before closing it.
+            clock_.at = clock_.at.addSecs(120);
+            QPointer<QWidget> watch = open;
+            open->close();
+            QTRY_VERIFY(!watch);
+        }
+        // Tea moved into the fired alert's slot and was found a tick later, behind Post.
+        QCOMPARE(lines, (QVector<QString>{"Renew the passport: Due 12-19-2026 at 8:00:00 AM",
+                                          "Post: Due 12-20-2026 at 10:00:00 AM",
+                                          "Tea: Due 12-20-2026 at 10:00:00 AM"}));
+        // On time, it says nothing of it.
+        window_->add_alert("Call", "12-20-2026", "10:06:00 AM", "");
+        clock_.at = QDateTime(QDate(2026, 12, 20), QTime(10, 6, 0));
+        window_->scan().tick();
+        QTRY_VERIFY(window_->reminder_window());
+        auto* open = static_cast<remainder_frm*>(window_->reminder_window());
+        QCOMPARE(open->Label1->text(), QStringLiteral("Call"));
+        QVERIFY(open->due_label->isHidden());
+        open->close();
+    }
+
+    void snoozed_alert_is_saved_and_fires_again() {
+        clock_.at = QDateTime(QDate(2026, 12, 20), QTime(23, 55, 0));
+        start_with("Tea\r\n12-20-2026\r\n11:55:00 PM\r\n/music/bell.ogg\r\n");
+        window_->scan().tick();
+        QTRY_VERIFY(window_->reminder_window());
+        QCOMPARE(file_bytes(), QByteArray());
+        auto* open = static_cast<remainder_frm*>(window_->reminder_window());
+        QTest::mouseClick(open->snooze_btn, Qt::LeftButton);
+        QTRY_VERIFY(!window_->reminder_window());
+        // Saved at once, listed, and the timer runs for it.
+        const QByteArray again = "Tea\r\n12-21-2026\r\n12:05:00 AM\r\n/music/bell.ogg\r\n";
+        QCOMPARE(file_bytes(), again);
+        QCOMPARE(lines_of(window_->List1),
+                 QStringList{"Alert about: Tea On: 12-21-2026 At:12:05:00 AM"});
+        QVERIFY(window_->Timer1.is_enabled());
+        clock_.at = QDateTime(QDate(2026, 12, 21), QTime(0, 4, 59));
+        window_->scan().tick();
+        QVERIFY(!window_->reminder_window());
+        clock_.at = clock_.at.addSecs(1);
+        window_->scan().tick();
+        QTRY_VERIFY(window_->reminder_window());
+        open = static_cast<remainder_frm*>(window_->reminder_window());
+        QCOMPARE(open->Label1->text(), QStringLiteral("Tea"));
+        QCOMPARE(file_bytes(), QByteArray());
+        open->close();
+    }
+
+    void open_dialog_comes_back_however_it_was_hidden_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("minimised") << "minimised";
+        QTest::newRow("hidden") << "hidden";
+        QTest::newRow("behind another window") << "behind";
+    }
+
+    void open_dialog_comes_back_however_it_was_hidden() {
+        QFETCH(QString, how);
+        start_with({});
+        window_->show_add_alert();
+        auto* dialog = qobject_cast<add_alert_frm*>(window_->add_alert_window());
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        dialog->alert_name_text->setText(QStringLiteral("Water the plants"));
+        QWidget other;
+        if (how == QLatin1String("minimised")) {
+            dialog->showMinimized();
+            QTRY_VERIFY(dialog->windowState() & Qt::WindowMinimized);
+        } else if (how == QLatin1String("hidden")) {
+            dialog->hide();
+        } else {
+            other.show();
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+        }
+        // From the tray menu and from the main window's button alike.
+        for (int round = 0; round < 2; ++round) {
+            if (round == 0) {
+                window_->mnuPopup->findChild<QAction*>("add_alert_mnu")->trigger();
+            } else {
+                QTest::mouseClick(window_->add_alert_btn, Qt::LeftButton);
+            }
+            QCOMPARE(window_->add_alert_window(), dialog);
+            QVERIFY(dialog->isVisible());
+            QVERIFY(!(dialog->windowState() & Qt::WindowMinimized));
+            QVERIFY(QTest::qWaitForWindowActive(dialog));
+            QCOMPARE(dialog->alert_name_text->text(), QStringLiteral("Water the plants"));
+            dialog->showMinimized();
+        }
+        dialog->close();
+    }
+
+    void keyboard_goes_back_to_the_main_window_when_the_dialog_closes() {
+        start_with({});
+        window_->run_show_command();
+        window_->show_add_alert();
+        auto* dialog = qobject_cast<add_alert_frm*>(window_->add_alert_window());
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QTest::mouseClick(dialog->Command1, Qt::LeftButton);
+        QTRY_VERIFY(!window_->add_alert_window());
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     }
 };
 

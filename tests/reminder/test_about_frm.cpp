@@ -52,8 +52,11 @@ class test_about_frm : public QObject {
             {w.Label3, "Mail ur Feedbacks to:", QRect(16, 136, 105, 17)},
             {w.Label4, "chimora@example.org", QRect(64, 160, 121, 17)},
             {w.Image1, "", QRect(240, 24, 140, 147)},
-            {w.Command1, "Close", QRect(272, 176, 89, 25)},
+            {w.Command1, "Close", QRect(272, 175, 89, 21)},
         };
+        // Close keeps a margin from the window's lower edge and from the picture above it.
+        QVERIFY(w.height() - 1 - w.Command1->geometry().bottom() >= 5);
+        QVERIFY(w.Command1->y() > w.Image1->geometry().bottom() + 1);
         for (const auto& [control, text, place] : controls) {
             QCOMPARE(control->geometry(), place);
             if (auto* label = qobject_cast<QLabel*>(control)) {

@@ -17,6 +17,8 @@ class fake_host : public alarm_host {
   public:
     QStringList log;
     QStringList shown;
+    // date and time texts given with each current alert
+    QStringList dues;
     QStringList prepared;
     bool timer_on = true;
     QString name, music;
@@ -25,6 +27,9 @@ class fake_host : public alarm_host {
         name = n;
         music = m;
         log << "current " + n;
+    }
+    void set_current_due(const QString& date, const QString& time) override {
+        dues << date + " " + time;
     }
     void run_show_command() override { log << "show"; }
     void show_reminder() override {
@@ -87,6 +92,7 @@ class test_alarm_scan : public QObject {
         QCOMPARE(r.host.log,
                  (QStringList{"current A", "show", "reminder", "timer off", "save", "timer on"}));
         QCOMPARE(r.host.shown, QStringList{"A|A.wav"});
+        QCOMPARE(r.host.dues, QStringList{"12-20-2026 9:00:00 AM"});
         QCOMPARE(r.names(), QStringList{"B"});
         r.verify_list();
     }

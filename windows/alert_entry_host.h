@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+namespace chimora {
+
+// What entering an alert needs of the main window: the add-alert dialog and the reminder's
+// Snooze reach it through this alone.
+class alert_entry_host {
+  public:
+    virtual ~alert_entry_host() = default;
+    virtual QDateTime now() const = 0;
+    // The dialog's due test: both the date and the test time (no marker) have passed.
+    virtual bool has_passed(const QString& date, const QString& test_time) const = 0;
+    // Appends to the table and the list, saves, and switches the timer on. False on a full
+    // table.
+    virtual bool add_alert(const QString& name, const QString& date, const QString& time,
+                           const QString& music) = 0;
+    // Shows an alert at once, without storing it; due is its moment, invalid for none.
+    virtual void show_now(const QString& name, const QString& music, const QDateTime& due) = 0;
+};
+
+// What the user is told when add_alert refuses.
+inline QString table_full_message() {
+    return QStringLiteral("No More Alerts Can Be Added! ! !");
+}
+
+}  // namespace chimora

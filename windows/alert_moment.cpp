@@ -1,0 +1,78 @@
+#include "windows/alert_moment.h"
+
+#include "schedule/calendar_date.h"
+#include "schedule/date_time_tests.h"
+#include "schedule/time_of_day.h"
+
+namespace chimora {
+
+namespace {
+
+// A "0" goes in front of a text of exactly one character only.
+QString pad(const QString& text) {
+    return text.size() == 1 ? QLatin1Char('0') + text : text;
+}
+
+}  // namespace
+
+alert_moment alert_moment::from_entries(QDate day, const QString& hour, const QString& minute,
+                                        const QString& second, const QString& marker) {
+    alert_moment moment;
+    moment.date = date_time_tests::date_text(day);
+    moment.test_time = hour.trimmed() + QLatin1Char(':') + pad(minute.trimmed()) +
+                       QLatin1Char(':') + pad(second.trimmed());
+    moment.time = moment.test_time + QLatin1Char(' ') + marker;
+    return moment;
+}
+
+alert_moment alert_moment::at(const QDateTime& when) {
+    const QTime time = when.time();
+    const auto [hour, marker] = clock_face(time);
+    return from_entries(when.date(), entry_text(hour), entry_text(time.minute()),
+                        entry_text(time.second()), marker);
+}
+
+std::pair<int, QString> alert_moment::clock_face(QTime time) {
+    const int hour = time.hour();
+    if (hour == 0) {
+        // 12 AM rather than an empty hour box, so the defaults always make a valid alert.
+        return {12, QStringLiteral("AM")};
+    }
+    if (hour <= 12) {
+        return {hour, QString()};
+    }
+    return {hour - 12, QStringLiteral("PM")};
+}
+
+QString alert_moment::entry_text(int number) {
+    return QStringLiteral(" %1").arg(number);
+}
+
+QDateTime alert_moment::read(const QString& date, const QString& time) {
+    const auto day = calendar_date::read(date);
+    const auto clock = time_of_day::read(time);
+    // Fields far out of range are left before they are narrowed to int.
+    if (!day || !clock || day->year > 9999 || day->month > 12 || day->day > 31 ||
+        clock->hour > 23 || clock->minute > 59 || clock->second > 59) {
+        return {};
+    }
+    const QDate d(int(day->year), int(day->month), int(day->day));
+    const QTime t(int(clock->hour), int(clock->minute), int(clock->second));
+    if (!d.isValid() || !t.isValid()) {
+        return {};
+    }
+    return QDateTime(d, t);
+}
+
+QString alert_moment::spoken(const QDateTime& when) {
+    const QTime t = when.time();
+    const int hour = t.hour() % 12 == 0 ? 12 : t.hour() % 12;
+    return QStringLiteral("%1 at %2:%3:%4 %5")
+        .arg(date_time_tests::date_text(when.date()))
+        .arg(hour)
+        .arg(t.minute(), 2, 10, QLatin1Char('0'))
+        .arg(t.second(), 2, 10, QLatin1Char('0'))
+        .arg(t.hour() < 12 ? QLatin1String("AM") : QLatin1String("PM"));
+}
+
+}  // namespace chimora
