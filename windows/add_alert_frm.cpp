@@ -15,7 +15,6 @@
 #include <algorithm>
 
 #include "desktop/hide_taskbar_button.h"
-#include "schedule/date_time_tests.h"
 #include "schedule/decimal_field.h"
 #include "windows/alert_entry_host.h"
 #include "windows/alert_moment.h"
