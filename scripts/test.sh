@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets everything up, builds Chimora and runs every test: unit, widget and end-to-end suites,
-# then the same suites under AddressSanitizer and UndefinedBehaviorSanitizer, short fuzz runs and
-# the Debian package check.
+# then the same suites under AddressSanitizer and UndefinedBehaviorSanitizer, short fuzz runs,
+# the Debian package check, and the Windows build's tests under Wine.
 set -uo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 top=$(dirname "$here")
@@ -30,6 +30,7 @@ stage "tests" ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --repe
 stage "sanitizers" "$here/sanitize_tests.sh" "$top/build-asan" --repeat until-pass:3
 stage "fuzzing" "$here/fuzz.sh" 30 "$top/build-fuzz"
 stage "debian package" "$here/package_check.sh"
+stage "windows under wine" "$here/windows_test.sh" "$top/build-windows"
 
 echo
 ((failed)) && echo "Failed stages: ${failed_stages[*]}"

@@ -2,12 +2,15 @@
 #include <QEvent>
 #include <QSignalSpy>
 #include <QTest>
+#ifdef Q_OS_UNIX
 #include <csignal>
+#endif
 
 #include "desktop/shutdown_requests.h"
 
 using namespace chimora;
 
+#ifdef Q_OS_UNIX
 namespace {
 
 void (*disposition(int number))(int) {
@@ -17,10 +20,14 @@ void (*disposition(int number))(int) {
 }
 
 }  // namespace
+#endif
 
 class test_shutdown_requests : public QObject {
     Q_OBJECT
   private slots:
+    // The termination signals are Unix's; on Windows the end of the session arrives as the Quit
+    // below.
+#ifdef Q_OS_UNIX
     void a_signal_asks_for_the_unload_once_data() {
         QTest::addColumn<int>("number");
         QTest::newRow("SIGTERM") << SIGTERM;
@@ -68,6 +75,7 @@ class test_shutdown_requests : public QObject {
         std::raise(SIGTERM);
         QTRY_COMPARE(requested.count(), 1);
     }
+#endif
 
     // The session manager's "die" and the platform's end of session arrive as a Quit sent to
     // the application; it becomes the unload instead of Qt closing the windows one by one.

@@ -114,7 +114,12 @@ class test_single_instance : public QObject {
         QVERIFY(lock.open(QIODevice::WriteOnly));
         if (!cut_short) {
             QProcess killed;
+#ifdef Q_OS_WIN
+            // The command interpreter waits on its open input until it is killed.
+            killed.start(QStringLiteral("cmd.exe"), {});
+#else
             killed.start(QStringLiteral("/bin/sleep"), {QStringLiteral("60")});
+#endif
             QVERIFY(killed.waitForStarted());
             const qint64 pid = killed.processId();
             killed.kill();
@@ -130,9 +135,12 @@ class test_single_instance : public QObject {
                                      QFileDevice::FileModificationTime));
             lock.close();
         }
+#ifdef Q_OS_UNIX
+        // Windows' named pipes end with their process; a socket file stays.
         QFile socket(probe.server_name());
         QVERIFY(socket.open(QIODevice::WriteOnly));
         socket.close();
+#endif
 
         single_instance next(path);
         QSignalSpy shown(&next, &single_instance::show_requested);

@@ -229,7 +229,7 @@ class test_main_window : public QObject {
         window_ = std::make_unique<chimora::main>(clock_, *file_, autostart_);
         window_->load();
         QCOMPARE(messages_.size(), 1);
-        QVERIFY(messages_[0].contains(dir_.path()));
+        QVERIFY(messages_[0].contains(QDir::toNativeSeparators(dir_.path())));
         window_->add_alert("a", "05-05-2027", "8:00:00 AM", "");
         window_->unload();
         QVERIFY(QFileInfo(dir_.path()).isDir());

@@ -1,6 +1,3 @@
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <QComboBox>
 #include <QDataStream>
 #include <QDir>
@@ -15,6 +12,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtMath>
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#else
+#include <windows.h>
+// Needs windows.h first.
+#include <tlhelp32.h>
+#endif
 
 #include "schedule/date_time_tests.h"
 #include "support/fake_alert_entry_host.h"
@@ -51,6 +57,7 @@ void write_tone(const QString& path, int seconds) {
 // The processes this one has started and that have not ended: its music players.
 QStringList child_processes() {
     QStringList children;
+#ifdef Q_OS_UNIX
     const QDir tasks(QStringLiteral("/proc/self/task"));
     for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile list(tasks.filePath(task + QStringLiteral("/children")));
@@ -58,6 +65,18 @@ QStringList child_processes() {
             children += QString::fromLatin1(list.readAll()).split(u' ', Qt::SkipEmptyParts);
         }
     }
+#else
+    const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    PROCESSENTRY32W entry = {};
+    entry.dwSize = sizeof entry;
+    for (bool more = Process32FirstW(snapshot, &entry); more;
+         more = Process32NextW(snapshot, &entry)) {
+        if (entry.th32ParentProcessID == GetCurrentProcessId()) {
+            children += QString::number(entry.th32ProcessID);
+        }
+    }
+    CloseHandle(snapshot);
+#endif
     return children;
 }
 
@@ -258,15 +277,17 @@ class test_remainder_frm : public QObject {
     void music_played_only_from_a_readable_file_data() {
         QTest::addColumn<QString>("music");
         QTest::addColumn<bool>("plays");
+#ifdef Q_OS_UNIX
         const QString fifo = dir_.filePath(QStringLiteral("pipe"));
         if (!QFileInfo::exists(fifo)) {
             QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
         }
+        QTest::newRow("named pipe") << fifo << false;
+#endif
         QDir(dir_.path()).mkpath(QStringLiteral("folder.wav"));
         QTest::newRow("empty") << QString() << false;
         QTest::newRow("missing") << dir_.filePath(QStringLiteral("gone.wav")) << false;
         QTest::newRow("folder") << dir_.filePath(QStringLiteral("folder.wav")) << false;
-        QTest::newRow("named pipe") << fifo << false;
         QTest::newRow("file URL") << QUrl::fromLocalFile(tone()).toString() << false;
         QTest::newRow("web URL") << QStringLiteral("http://example.org/tone.wav") << false;
         QTest::newRow("wav file") << tone() << true;
@@ -277,6 +298,7 @@ class test_remainder_frm : public QObject {
         QFETCH(bool, plays);
         // The pipe is held open here, so that a window that wrongly opened it would fail the
         // checks below at once instead of hanging until the test's time limit.
+#ifdef Q_OS_UNIX
         int writer = -1;
         if (QFileInfo(music).fileName() == QLatin1String("pipe")) {
             writer = open(QFile::encodeName(music).constData(), O_RDWR | O_NONBLOCK);
@@ -287,6 +309,7 @@ class test_remainder_frm : public QObject {
                 close(writer);
             }
         });
+#endif
         remainder_frm w(host_, QStringLiteral("Call the bank"), music);
         // The player is started with the window, not when it is made.
         QVERIFY(!w.player());

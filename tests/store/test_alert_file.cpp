@@ -2,6 +2,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 #include "store/alert_file.h"
 #include "store/alert_table.h"
@@ -95,6 +98,15 @@ class test_alert_file : public QObject {
             << QStringList{"  padded  "} << QStringList{" m "};
         QTest::newRow("empty values")
             << crlf_lines({"", "", "", ""}) << QStringList{""} << QStringList{""};
+#ifdef Q_OS_WIN
+        // Windows' ANSI code page; 1252 in Western Europe and under Wine without a locale.
+        if (GetACP() == 1252) {
+            QTest::newRow("ANSI text")
+                << crlf_lines({"Caf\xe9 \x80", "01-01-2027", "1:00:00 AM", QByteArray("a\0b", 3)})
+                << QStringList{QStringLiteral("Café €")}
+                << QStringList{QString(QStringLiteral("a")) + QChar(0) + QStringLiteral("b")};
+        }
+#else
         QTest::newRow("NUL and invalid bytes")
             << crlf_lines({QByteArray("a\0b", 3), "01-01-2027", "1:00:00 AM", "\xff\xfe"})
             << QStringList{QString(QStringLiteral("a")) + QChar(0) + QStringLiteral("b")}
@@ -105,13 +117,14 @@ class test_alert_file : public QObject {
             << crlf_lines({"a\xe2\x98", QByteArray("\x95") + "01-01-2027", "1:00:00 AM", "m"})
             << QStringList{QStringLiteral("a") + QString(2, QChar::ReplacementCharacter)}
             << QStringList{"m"};
+        QTest::newRow("UTF-8 text") << crlf_lines({"Café ☕", "01-01-2027", "1:00:00 AM", ""})
+                                    << QStringList{QStringLiteral("Café ☕")} << QStringList{""};
+#endif
         // The line reader reads in 64 KiB chunks; here the CR ends one chunk and its LF starts
         // the next.
         QTest::newRow("CR LF across a read chunk")
             << QByteArray(65535, 'x') + "\r\n01-01-2027\r\n1:00:00 AM\r\nm\r\n"
             << QStringList{QString(65535, u'x')} << QStringList{"m"};
-        QTest::newRow("UTF-8 text") << crlf_lines({"Café ☕", "01-01-2027", "1:00:00 AM", ""})
-                                    << QStringList{QStringLiteral("Café ☕")} << QStringList{""};
     }
     void load() {
         QFETCH(QByteArray, bytes);
@@ -213,6 +226,9 @@ class test_alert_file : public QObject {
     }
 
     void unreadable_by_permission_is_never_overwritten() {
+#ifdef Q_OS_WIN
+        QSKIP("Qt's permission bits are only the read-only attribute on Windows");
+#endif
         CHIMORA_RUN_AS_SCRATCH_USER();
         write_file(path(), example);
         QFile::setPermissions(path(), QFileDevice::WriteOwner);
@@ -226,6 +242,9 @@ class test_alert_file : public QObject {
     }
 
     void failed_save_keeps_previous_file() {
+#ifdef Q_OS_WIN
+        QSKIP("Qt's permission bits are only the read-only attribute on Windows");
+#endif
         CHIMORA_RUN_AS_SCRATCH_USER();
         write_file(path(), example);
         alert_file file(path());
