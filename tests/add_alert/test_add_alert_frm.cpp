@@ -506,7 +506,8 @@ class test_add_alert_frm : public QObject {
             QCOMPARE(label->text(), shown);
         }
         QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
-        QCOMPARE(label->toolTip(), shown.isEmpty() ? QString() : stored);
+        // The whole path as the system writes it.
+        QCOMPARE(label->toolTip(), shown.isEmpty() ? QString() : QDir::toNativeSeparators(stored));
 
         QTest::mouseClick(dialog->add, Qt::LeftButton);
         QVERIFY(dialog_closed());

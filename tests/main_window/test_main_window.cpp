@@ -298,8 +298,11 @@ class test_main_window : public QObject {
         window_->set_current_alert("fifth", "");
         window_->show_reminder();
         QCOMPARE(open->waiting_label->text(), QStringLiteral("1 more waiting"));
+        // The one behind it comes up once the open one is gone; by address alone they may be
+        // alike, the new window taking the freed memory.
+        QPointer<QWidget> gone = open;
         open->close();
-        QTRY_VERIFY(window_->reminder_window() && window_->reminder_window() != open);
+        QTRY_VERIFY(!gone && window_->reminder_window());
         window_->reminder_window()->close();
     }
 
