@@ -3,6 +3,8 @@
 
 #include "app/icon_files_engine.h"
 #include "desktop/autostart_entry.h"
+#include "desktop/reminder_notices.h"
+#include "desktop/session_platform.h"
 #include "desktop/shutdown_requests.h"
 #include "desktop/single_instance.h"
 #include "desktop/taskbar_exclusion.h"
@@ -26,6 +28,7 @@ QIcon program_icon() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    chimora::prefer_platform_for_session();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("chimora"));
     QApplication::setDesktopFileName(QStringLiteral("chimora"));
@@ -45,8 +48,16 @@ int main(int argc, char* argv[]) {
     std::unique_ptr<chimora::autostart_entry> autostart =
         chimora::autostart_entry::for_this_desktop();
 
+    // Natively on Wayland the compositor may bury or centre a window: a notice reaches the user
+    // there too. Made before the window, so that it outlives every reminder.
+    std::unique_ptr<chimora::reminder_notices> notices;
+    if (chimora::on_native_wayland()) {
+        notices = chimora::reminder_notices::for_session();
+    }
+
     chimora::taskbar_exclusion off_taskbar;
     chimora::main window(clock, file, *autostart);
+    window.set_reminder_notices(notices.get());
     // It lives in the tray: no taskbar button, as a window without a title bar should have.
     window.installEventFilter(&off_taskbar);
     QObject::connect(&instance, &chimora::single_instance::show_requested, &window, [&window] {

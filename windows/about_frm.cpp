@@ -7,13 +7,15 @@
 #include <QScreen>
 
 #include "desktop/hide_taskbar_button.h"
+#include "desktop/in_sight_window.h"
 #include "windows/controls.h"
 #include "windows/laid_out_font.h"
 #include "windows/twips.h"
 
 namespace chimora {
 
-about_frm::about_frm(QWidget* parent) : QFrame(parent, Qt::Tool | Qt::FramelessWindowHint) {
+about_frm::about_frm(QWidget* parent)
+    : QFrame(parent, in_sight_window() | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("about_frm"));
     setWindowTitle(QStringLiteral("About Chimora"));
     setAccessibleName(QStringLiteral("About Chimora"));

@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "desktop/hide_taskbar_button.h"
+#include "desktop/in_sight_window.h"
 #include "schedule/decimal_field.h"
 #include "windows/alert_entry_host.h"
 #include "windows/alert_moment.h"
@@ -57,7 +58,7 @@ bool reads_between(const QString& text, qint64 low, qint64 high) {
 }  // namespace
 
 add_alert_frm::add_alert_frm(alert_entry_host& host, QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    : QDialog(parent, in_sight_window() | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       host_(host) {
     setObjectName(QStringLiteral("add_alert_frm"));

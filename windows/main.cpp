@@ -18,6 +18,8 @@
 #include <QWindow>
 
 #include "desktop/autostart_entry.h"
+#include "desktop/in_sight_window.h"
+#include "desktop/reminder_notices.h"
 #include "desktop/tray_layer.h"
 #include "store/alert_file.h"
 #include "windows/about_frm.h"
@@ -29,6 +31,7 @@
 #include "windows/message_box.h"
 #include "windows/music_process.h"
 #include "windows/remainder_frm.h"
+#include "windows/shown_text.h"
 #include "windows/twips.h"
 
 namespace chimora {
@@ -62,7 +65,7 @@ void leave_minimised(QWidget* window) {
 }  // namespace
 
 main::main(const clock& source, alert_file& file, autostart_entry& autostart, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::Tool),
+    : QWidget(parent, in_sight_window() | Qt::FramelessWindowHint),
       Timer1(source),
       tests_(source),
       scan_(table_, *this, tests_, *this),
@@ -190,6 +193,8 @@ void main::on_resize() {
         // above docks if a tray appears later.
         leave_minimised(this);
         show();
+        // Not under the window the user is working in.
+        raise();
     }
 }
 
@@ -215,6 +220,10 @@ void main::changeEvent(QEvent* event) {
         // Let the window system finish minimising before the window is hidden.
         QTimer::singleShot(0, this, &main::on_resize);
     }
+    // The window manager has raised this window as it activated it.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        keep_reminder_above();
+    }
 }
 
 void main::closeEvent(QCloseEvent* event) {
@@ -230,6 +239,15 @@ void main::run_show_command() {
     tray_->shell_notify_icon(tray_layer::NIM_DELETE, tray_icon);
     show();
     raise();
+    keep_reminder_above();
+}
+
+void main::keep_reminder_above() {
+    // Both stay on top, and the later raised is above: the reminder must not go under the
+    // window that comes back with it, nor under it when the user works in it.
+    if (QWidget* reminder = remainder_.get()) {
+        reminder->raise();
+    }
 }
 
 void main::minimize_to_tray() {
@@ -352,6 +370,26 @@ void main::open_next_reminder() {
     show_waiting_count();
     connect(window, &QObject::destroyed, this,
             [this] { QTimer::singleShot(0, this, &main::open_next_reminder); });
+    post_notice(window, next.name);
+}
+
+void main::set_reminder_notices(reminder_notices* notices) {
+    notices_ = notices;
+}
+
+void main::post_notice(QWidget* reminder, const QString& name) {
+    if (!notices_) {
+        return;
+    }
+    const int notice = notices_->post(shown_text(name));
+    connect(notices_, &reminder_notices::close_requested, reminder, [reminder, notice](int asked) {
+        if (asked == notice) {
+            reminder->close();
+        }
+    });
+    // The notice goes with its reminder, however that closes.
+    connect(reminder, &QObject::destroyed, notices_,
+            [notices = notices_.data(), notice] { notices->withdraw(notice); });
 }
 
 void main::show_waiting_count() {

@@ -31,6 +31,7 @@ class autostart_entry;
 class clock;
 class music_process;
 class remainder_frm;
+class reminder_notices;
 class tray_layer;
 
 // The start-up window and hub: the list of pending alerts, the one-second timer, the tray menu
@@ -72,6 +73,9 @@ class main : public QWidget, public alert_list, public alarm_host, public alert_
     void minimize_to_tray();
     // What the user did on the tray icon.
     void tray_mouse(tray_event event);
+
+    // Notices that go with each reminder window from now on; null for none.
+    void set_reminder_notices(reminder_notices* notices);
 
     void show_add_alert();
     void show_about();
@@ -117,6 +121,8 @@ class main : public QWidget, public alert_list, public alarm_host, public alert_
     void delete_selected_alert();
     void open_next_reminder();
     void show_waiting_count();
+    void keep_reminder_above();
+    void post_notice(QWidget* reminder, const QString& name);
     void fit_title();
     music_process* take_prepared_music(const QString& music);
     void save_table();
@@ -145,6 +151,7 @@ class main : public QWidget, public alert_list, public alarm_host, public alert_
     window_slot<remainder_frm> remainder_;
     window_slot<add_alert_frm> add_alert_;
     window_slot<about_frm> about_;
+    QPointer<reminder_notices> notices_;
 };
 
 }  // namespace chimora

@@ -9,6 +9,9 @@
 #include <QPushButton>
 
 #include "desktop/hide_taskbar_button.h"
+#include "desktop/in_sight_window.h"
+#include "desktop/keyboard_shield.h"
+#include "desktop/session_platform.h"
 #include "windows/alert_entry_host.h"
 #include "windows/alert_moment.h"
 #include "windows/controls.h"
@@ -41,7 +44,7 @@ constexpr int chosen_snooze_minutes = 10;
 
 remainder_frm::remainder_frm(alert_entry_host& host, const QString& name, const QString& music,
                              const QDateTime& due, music_process* prepared, QWidget* parent)
-    : QFrame(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+    : QFrame(parent, in_sight_window() | Qt::FramelessWindowHint),
       host_(host),
       name_(name),
       music_(music),
@@ -62,6 +65,12 @@ remainder_frm::remainder_frm(alert_entry_host& host, const QString& name, const 
     setFrameStyle(QFrame::Box | QFrame::Plain);
     // A keystroke meant for another window must not land here and dismiss the reminder unread.
     setAttribute(Qt::WA_ShowWithoutActivating);
+    // Natively on Wayland a new window gets the keyboard whatever it asks; there the reminder
+    // takes no keys at all, and a click still reaches its button.
+    if (on_native_wayland()) {
+        setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+        new keyboard_shield(*this);
+    }
     setGeometry(QRect(QPoint(twips(2850), twips(3780)), twips_rect(0, 0, 4920, 2085).size()));
     setFixedSize(size());
     // The buttons and the small lines share the secondary windows' font; Label1 has its own.

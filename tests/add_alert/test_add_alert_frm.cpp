@@ -132,8 +132,11 @@ class test_add_alert_frm : public QObject {
         QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
         QVERIFY(dialog->parentWidget() == nullptr);
         const Qt::WindowFlags flags = dialog->windowFlags();
-        // A tool window has no taskbar button.
-        QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool);
+        // In sight while another program is active: not a tool window, which KWin hides then.
+#ifndef Q_OS_WIN
+        QCOMPARE(flags & Qt::WindowType_Mask, Qt::Window);
+#endif
+        QVERIFY(flags & Qt::WindowStaysOnTopHint);
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         // The platform may place the frame or the client area at the point asked for.

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "desktop/reminder_notices.h"
 #include "store/alert_file.h"
 #include "support/fake_autostart_entry.h"
 #include "support/fake_clock.h"
@@ -19,6 +20,7 @@
 #include "windows/main.h"
 #include "windows/message_box.h"
 #include "windows/remainder_frm.h"
+#include "windows/shown_text.h"
 
 using namespace chimora;
 using chimora::testing::fake_autostart_entry;
@@ -45,6 +47,18 @@ QStringList entries(const QMenu* menu) {
     }
     return out;
 }
+
+// Records the notices asked for; the test plays the user choosing a notice's close action.
+class recording_notices : public reminder_notices {
+  public:
+    QStringList posted;
+    QList<int> withdrawn;
+    int post(const QString& text) override {
+        posted << text;
+        return int(posted.size());
+    }
+    void withdraw(int notice) override { withdrawn << notice; }
+};
 
 }  // namespace
 
@@ -102,6 +116,11 @@ class test_main_window : public QObject {
         chimora::main& w = *window_;
         QCOMPARE(w.geometry(), QRect(241, 192, 312, 300));
         QVERIFY(w.windowFlags() & Qt::FramelessWindowHint);
+#ifndef Q_OS_WIN
+        // Not a tool window, which KWin hides while another program is active.
+        QCOMPARE(w.windowFlags() & Qt::WindowType_Mask, Qt::Window);
+#endif
+        QVERIFY(w.windowFlags() & Qt::WindowStaysOnTopHint);
         QCOMPARE(w.windowTitle(), QStringLiteral("Chimora..."));
         const QList<std::tuple<QWidget*, QString, QRect>> controls = {
             {w.about_btn, "About", QRect(8, 264, 89, 25)},
@@ -417,6 +436,44 @@ class test_main_window : public QObject {
         QTest::mouseClick(dialog->Command1, Qt::LeftButton);
         QTRY_VERIFY(!window_->add_alert_window());
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    }
+
+    void a_notice_goes_with_each_reminder() {
+        start_with({});
+        recording_notices notices;
+        window_->set_reminder_notices(&notices);
+        const auto label = [this] {
+            return window_->reminder_window()->findChild<QLabel*>("Label1")->text();
+        };
+        // A text too long to show whole goes to the notice cut as the window shows it.
+        const QString long_text(shown_text_limit + 10, QLatin1Char('a'));
+        for (const QString& name : {long_text, QStringLiteral("second"), QStringLiteral("third")}) {
+            window_->set_current_alert(name, "");
+            window_->show_reminder();
+        }
+        // One notice for the reminder on screen; the queued ones get theirs as they come.
+        QCOMPARE(notices.posted, QStringList({label()}));
+        QVERIFY(label().size() < long_text.size());
+        QVERIFY(notices.withdrawn.isEmpty());
+
+        // A stale number (a notice already gone) closes nothing.
+        emit notices.close_requested(7);
+        QCOMPARE(label(), notices.posted.first());
+        emit notices.close_requested(1);
+        QTRY_VERIFY(window_->reminder_window() && label() == QStringLiteral("second"));
+        QCOMPARE(notices.withdrawn, QList<int>({1}));
+        QCOMPARE(notices.posted, QStringList({notices.posted.first(), "second"}));
+
+        // Closed at the window, its notice is withdrawn too, and the next one's posted.
+        emit notices.close_requested(1);
+        QCOMPARE(label(), QStringLiteral("second"));
+        QTest::mouseClick(window_->reminder_window()->findChild<QPushButton*>("Command1"),
+                          Qt::LeftButton);
+        QTRY_VERIFY(window_->reminder_window() && label() == QStringLiteral("third"));
+        QCOMPARE(notices.withdrawn, QList<int>({1, 2}));
+        QCOMPARE(notices.posted.size(), 3);
+        window_->reminder_window()->close();
+        QTRY_COMPARE(notices.withdrawn, QList<int>({1, 2, 3}));
     }
 };
 

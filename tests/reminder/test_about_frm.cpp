@@ -40,7 +40,10 @@ class test_about_frm : public QObject {
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         QVERIFY(qAbs(w.geometry().center().x() - screen.center().x()) <= 1);
         QVERIFY(qAbs(w.geometry().center().y() - screen.center().y()) <= 1);
-        QCOMPARE(w.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+#ifndef Q_OS_WIN
+        QCOMPARE(w.windowFlags() & Qt::WindowType_Mask, Qt::Window);
+#endif
+        QVERIFY(w.windowFlags() & Qt::WindowStaysOnTopHint);
         QVERIFY(w.windowFlags() & Qt::FramelessWindowHint);
         const QImage drawn = w.grab().toImage();
         QVERIFY(qGray(drawn.pixel(0, 10)) < 128 && qGray(drawn.pixel(394, 10)) < 128);

@@ -188,8 +188,16 @@ class test_remainder_frm : public QObject {
         QVERIFY(!is_ink(drawn.pixel(2, 70)));
 
         const Qt::WindowFlags flags = w.windowFlags();
-        // A tool window: no taskbar button on Windows (X11 is checked end to end).
+        // Kept off the taskbar without being a tool window, which KWin hides while another
+        // program is active; only on Windows does a tool window keep the button away (the X11
+        // taskbar state is checked end to end).
+#ifdef Q_OS_WIN
         QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool);
+#else
+        QCOMPARE(flags & Qt::WindowType_Mask, Qt::Window);
+#endif
+        // Off native Wayland the window can be clicked into, and then takes keys.
+        QVERIFY(!(flags & Qt::WindowDoesNotAcceptFocus));
         QVERIFY(flags & Qt::FramelessWindowHint);
         QVERIFY(flags & Qt::WindowStaysOnTopHint);
         QVERIFY(w.testAttribute(Qt::WA_ShowWithoutActivating));

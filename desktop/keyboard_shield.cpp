@@ -1,0 +1,31 @@
+#include "desktop/keyboard_shield.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+
+namespace chimora {
+
+keyboard_shield::keyboard_shield(QWidget& window) : QObject(&window), window_(&window) {
+    // Shortcuts are looked up before a key reaches any widget's own filters: only the
+    // application's filter sees the key first.
+    qApp->installEventFilter(this);
+}
+
+bool keyboard_shield::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease &&
+        type != QEvent::ShortcutOverride) {
+        return false;
+    }
+    if (!window_ || !watched->isWidgetType() ||
+        static_cast<QWidget*>(watched)->window() != window_) {
+        return false;
+    }
+    // An override taken by the focused widget keeps the shortcut map from acting on the key,
+    // which then comes here as a key press and goes no further.
+    event->accept();
+    return true;
+}
+
+}  // namespace chimora

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class QWidget;
+
+namespace chimora {
+
+// Keeps every keystroke away from one window and the widgets in it, shortcuts included; the
+// mouse still works. For a compositor that gives a newly shown window the keyboard whatever the
+// window asks, so that typing meant for another program cannot press its buttons.
+class keyboard_shield : public QObject {
+    Q_OBJECT
+  public:
+    // Lives as long as the window, which owns it.
+    explicit keyboard_shield(QWidget& window);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    QPointer<QWidget> window_;
+};
+
+}  // namespace chimora

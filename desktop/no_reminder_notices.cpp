@@ -1,0 +1,10 @@
+#include "desktop/reminder_notices.h"
+
+namespace chimora {
+
+// Builds without a notification service of the desktop's own show the windows alone.
+std::unique_ptr<reminder_notices> reminder_notices::for_session() {
+    return nullptr;
+}
+
+}  // namespace chimora

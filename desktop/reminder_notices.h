@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <memory>
+
+namespace chimora {
+
+// Desktop notifications that stand beside the reminder windows where a window alone may go
+// unseen. Each notice offers the user an action that closes its reminder.
+class reminder_notices : public QObject {
+    Q_OBJECT
+  public:
+    using QObject::QObject;
+
+    // Shows a notice with the alert's text; the number names it in withdraw and close_requested.
+    virtual int post(const QString& text) = 0;
+    // Takes the notice away, if it is still shown.
+    virtual void withdraw(int notice) = 0;
+
+    // The session's notification service where the build has one, else null.
+    static std::unique_ptr<reminder_notices> for_session();
+
+  signals:
+    // The user chose the notice's close action.
+    void close_requested(int notice);
+};
+
+}  // namespace chimora
