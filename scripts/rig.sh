@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Headless desktop for end-to-end tests: Xvfb, a private session bus, openbox,
-# a tray host and a PulseAudio server whose default sink "rec" can be recorded
-# from "rec.monitor". Nothing touches the caller's own desktop or home.
+# Headless desktop for end-to-end tests: Xvfb, a private session bus, a window
+# manager (openbox, or KWin), a tray host and a PulseAudio server whose default
+# sink "rec" can be recorded from "rec.monitor". Nothing touches the caller's
+# own desktop or home.
 #
-#   scripts/rig.sh start DIR [tint2|xfce|trayer|none]   (default tint2)
+#   scripts/rig.sh start DIR [tint2|xfce|trayer|none] [openbox|kwin]
+#                                     (default tint2, openbox)
 #   source DIR/env        # DISPLAY, DBUS_SESSION_BUS_ADDRESS, HOME, XDG_*, PULSE_SERVER, ...
 #   scripts/rig.sh stop DIR
 #
@@ -24,7 +26,7 @@ die() {
 }
 
 usage() {
-    die "usage: rig.sh start DIR [tint2|xfce|trayer|none] | rig.sh stop DIR"
+    die "usage: rig.sh start DIR [tint2|xfce|trayer|none] [openbox|kwin] | rig.sh stop DIR"
 }
 
 # A zombie still answers kill -0, yet has ended; PID 1 in a container may never reap it.
@@ -227,9 +229,19 @@ write_env() {
     done >"$RIG_DIR/env"
 }
 
+start_window_manager() {
+    case $1 in
+    openbox) launch openbox openbox --sm-disable ;;
+    # No compositing: Xvfb has no GL, and KWin's software path is slow on a loaded machine.
+    kwin) KWIN_COMPOSE=N launch kwin kwin_x11 ;;
+    esac
+    wait_until "$1" "$last_pid" wm_running
+}
+
 start() {
-    local tray=${2:-tint2}
+    local tray=${2:-tint2} wm=${3:-openbox}
     [[ $tray =~ ^(tint2|xfce|trayer|none)$ ]] || usage
+    [[ $wm =~ ^(openbox|kwin)$ ]] || usage
     mkdir -p "$1"
     RIG_DIR=$(cd "$1" && pwd -P)
     # Socket paths end up in D-Bus addresses, PulseAudio module arguments and server lists,
@@ -253,8 +265,7 @@ start() {
 
     start_xvfb
     start_dbus
-    launch openbox openbox --sm-disable
-    wait_until "openbox" "$last_pid" wm_running
+    start_window_manager "$wm"
     start_pulseaudio
     start_tray "$tray"
 
@@ -317,8 +328,8 @@ stop() {
 
 case ${1:-} in
 start)
-    (($# >= 2 && $# <= 3)) || usage
-    start "$2" "${3:-}"
+    (($# >= 2 && $# <= 4)) || usage
+    start "$2" "${3:-}" "${4:-}"
     ;;
 stop)
     (($# == 2)) || usage

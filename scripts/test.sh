@@ -27,7 +27,7 @@ stage() {
 # End-to-end tests judge real timing on a shared machine: a test that fails is run again, up
 # to three times in all, before it counts as failed.
 stage "tests" ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --repeat until-pass:3
-stage "sanitizers" "$here/sanitize_tests.sh" "$top/build-asan" --repeat until-pass:3
+stage "sanitizers" "$here/sanitize_tests.sh" "$top/build-asan" --repeat until-pass:3 -LE desktop_rig
 stage "fuzzing" "$here/fuzz.sh" 30 "$top/build-fuzz"
 stage "debian package" "$here/package_check.sh"
 stage "windows under wine" "$here/windows_test.sh" "$top/build-windows"

@@ -2,7 +2,7 @@
 
     from rig import Rig
 
-    with Rig(tray='tint2') as rig:          # tint2 | trayer | xfce | none
+    with Rig(tray='tint2') as rig:          # tint2 | trayer | xfce | none; wm='kwin' for KWin
         app = rig.spawn([binary], env_extra=rig.faketime_env('2026-12-20 09:59:57'))
         icon = rig.wait_for(lambda: rig.tray_icon_windows('chimora'), timeout=10)[0]
         rig.xdotool('mousemove', *map(str, icon.centre),
@@ -57,8 +57,9 @@ class Window(NamedTuple):
 
 
 class Rig:
-    def __init__(self, tray="tint2"):
+    def __init__(self, tray="tint2", wm="openbox"):
         self.tray = tray
+        self.wm = wm
         self.dir = None
         self._env = {}
         self._children = []
@@ -73,7 +74,7 @@ class Rig:
 
     def start(self):
         self.dir = Path(tempfile.mkdtemp(prefix="chimora-rig-"))
-        done = subprocess.run([str(RIG_SH), "start", str(self.dir), self.tray],
+        done = subprocess.run([str(RIG_SH), "start", str(self.dir), self.tray, self.wm],
                               capture_output=True, text=True, timeout=120)
         if done.returncode != 0:
             logs = "".join(f"--- {log.name}\n{log.read_text(errors='replace')[-2000:]}"

@@ -1,0 +1,129 @@
+"""Chimora under KWin on X11 (kwin_x11, no compositing) with xfce4-panel's tray.
+
+KWin hides the utility windows of a program that is not the active one; Chimora's windows must
+stay in sight all the same. One desktop serves the whole file.
+Run from tests/e2e: CHIMORA_BIN=.../chimora /usr/bin/python3 -m unittest -v test_kwin_x11.py
+"""
+
+import os
+import re
+import subprocess
+import sys
+import unittest
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from chimora_driver import MAIN, REMINDER, Chimora, records  # noqa: E402
+from rig import Rig  # noqa: E402
+
+REMINDER_PLACE = (190, 252, 328, 139)
+LABEL = (8, 23, 313, 73)  # Label1 inside the reminder
+# A window of another program, lying where the reminder opens, with a corner of its own free
+# of Chimora's windows to click on.
+TYPING_PLACE = (120, 200, 560, 400)
+TYPING_FREE_SPOT = (140, 580)
+
+
+class KWinX11Test(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        if not os.environ.get("CHIMORA_BIN"):
+            raise unittest.SkipTest("CHIMORA_BIN is not set")
+        cls.rig = Rig("xfce", wm="kwin")
+        cls.rig.start()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.rig.stop()
+
+    def setUp(self):
+        self.shots = self.rig.dir / "shots"
+        self.shots.mkdir(exist_ok=True)
+
+    def stacking(self):
+        out = self.rig.run(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"], capture_output=True,
+                           text=True).stdout
+        return [int(w, 16) for w in re.findall(r"0x[0-9a-f]+", out)]
+
+    def focused(self):
+        return int(self.rig.xdotool("getwindowfocus").strip())
+
+    def viewable(self, window):
+        info = self.rig.run(["xwininfo", "-id", str(window.id)], capture_output=True,
+                            text=True).stdout
+        return "Map State: IsViewable" in info
+
+    def text_drawn(self, name, reminder):
+        """The reminder's text is on screen: dark pixels in its label's place of a screenshot."""
+        shot = self.shots / f"{name}.png"
+        self.rig.screenshot(shot)
+        x, y, w, h = LABEL
+        label = subprocess.run(
+            ["convert", str(shot), "-crop", f"{w}x{h}+{reminder.x + x}+{reminder.y + y}",
+             "-colorspace", "Gray", "-depth", "8", "gray:-"], capture_output=True,
+            check=True).stdout
+        return sum(1 for v in label if v < 100) > 200
+
+    def assert_in_sight(self, name, reminder, typing):
+        self.assertTrue(self.viewable(reminder), f"{name}: the reminder is not mapped")
+        order = self.stacking()
+        self.assertGreater(order.index(reminder.id), order.index(typing.id),
+                           f"{name}: the reminder is under the other program's window")
+        self.rig.wait_for(lambda: self.text_drawn(name, reminder), timeout=5,
+                          what=f"{name}: the reminder's text on screen")
+
+    def start_typing_window(self):
+        keys = self.rig.dir / "keys.log"
+        x, y, w, h = TYPING_PLACE
+        with keys.open("w") as log:
+            self.rig.spawn(["xev", "-name", "typing", "-geometry", f"{w}x{h}+{x}+{y}",
+                            "-event", "keyboard"], stdout=log)
+        typing = self.rig.wait_for(lambda: self.rig.windows(name="^typing$"), what="xev")[0]
+        self.rig.xdotool("windowactivate", "--sync", str(typing.id))
+        return typing, keys
+
+    def type_into(self, keys, letter):
+        self.rig.xdotool("type", letter)
+        self.rig.wait_for(lambda: f"(keysym 0x{ord(letter):x}, {letter})" in keys.read_text(),
+                          timeout=5, what=f"'{letter}' in the other program")
+
+    def test_reminder_in_sight_above_the_active_program_which_keeps_the_keyboard(self):
+        rig = self.rig
+        clock = rig.dir / "clock"
+        app = Chimora(rig, faketime="2026-12-20 09:59:00", timestamp_file=clock)
+        self.addCleanup(app.end)
+        app.write_file(records([("Call the bank", "12-20-2026", "10:00:00 AM", "")]))
+        typing, keys = self.start_typing_window()
+        self.type_into(keys, "a")
+        # The icon registers with the panel's tray.
+        app.start(tray=True)
+        self.assertTrue(rig.sni_items())
+        rig.xdotool("windowactivate", "--sync", str(typing.id))
+        Rig.faketime_jump(clock, "2026-12-20 09:59:58")
+
+        reminder = rig.wait_for(lambda: app.windows(REMINDER), timeout=10,
+                                what="the reminder")[0]
+        main = rig.wait_for(lambda: app.windows(MAIN), timeout=10, what="the main window")[0]
+        self.assertEqual((reminder.x, reminder.y, reminder.width, reminder.height),
+                         REMINDER_PLACE)
+        self.assert_in_sight("fired", reminder, typing)
+        # Above Chimora's own main window, which came back with it.
+        self.assertGreater(self.stacking().index(reminder.id), self.stacking().index(main.id))
+        self.assertEqual(self.focused(), typing.id)
+        self.type_into(keys, "b")
+
+        # The user clicks the other program again: it is active, the reminder stays in sight.
+        rig.xdotool("mousemove", *map(str, TYPING_FREE_SPOT), "click", "1")
+        rig.wait_for(lambda: rig.xdotool("getactivewindow").strip() == str(typing.id),
+                     timeout=5, what="the other program to be active")
+        self.assert_in_sight("clicked-again", reminder, typing)
+        self.assertEqual(self.focused(), typing.id)
+        self.type_into(keys, "c")
+        self.assertEqual(app.windows(REMINDER)[0].id, reminder.id)
+
+        app.close_reminder(reminder)
+        self.assertEqual(app.terminate(), 0)
+
+
+if __name__ == "__main__":
+    unittest.main()
