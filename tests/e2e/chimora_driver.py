@@ -80,6 +80,11 @@ CONTROLS = {
     "reminder": {
         "Label1": Rect(8, 23, 313, 73),
         "Close": Rect(120, 111, 89, 21),
+        "Snooze": Rect(23, 111, 89, 21),
+        "Snooze length": Rect(217, 111, 89, 21),
+        # The small lines above the text: when a late one was due, how many wait.
+        "Due": Rect(8, 4, 210, 17),
+        "Waiting": Rect(220, 4, 101, 17),
     },
     "add alert": {
         "Alert About": Rect(56, 48, 193, 25),
@@ -89,11 +94,12 @@ CONTROLS = {
         "Seconds": Rect(183, 264, 41, 21),
         "AM/PM": Rect(223, 264, 41, 21),
         "Play music": Rect(100, 312, 17, 17),
+        "Music file": Rect(124, 331, 165, 17),
         "Add Alert": Rect(48, 352, 81, 33),
         "Cancel": Rect(144, 352, 81, 33),
     },
     "about": {
-        "Close": Rect(272, 176, 89, 25),
+        "Close": Rect(272, 175, 89, 21),
     },
 }
 # Kept for the callers that click these two by their centre.
