@@ -99,14 +99,15 @@ add_alert_frm::add_alert_frm(alert_entry_host& host, QWidget* parent)
     Calendar1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     Label5 = make_label(this, "Label5", QStringLiteral("Time (HH:MM:SS):"),
                         twips_rect(225, 3960, 1335, 255));
-    // The fallback fonts run a little wider than the one the box was drawn for: it grows to
-    // the left, up to the hour list as before.
+    // The fallback fonts run a little wider than the one the box was drawn for: then it grows
+    // to the left, ending a little before the hour list.
     {
         const QRect place = Label5->geometry();
         const int wanted = Label5->fontMetrics().horizontalAdvance(Label5->text()) + 1;
         if (wanted > place.width()) {
-            const int left = std::max(2, place.right() + 1 - wanted);
-            Label5->setGeometry(left, place.y(), place.right() + 1 - left, place.height());
+            const int right = place.right() - 2;
+            const int left = std::max(2, right + 1 - wanted);
+            Label5->setGeometry(left, place.y(), right + 1 - left, place.height());
         }
     }
     hrs_combo =

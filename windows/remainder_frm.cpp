@@ -4,9 +4,12 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <algorithm>
 
 #include "desktop/hide_taskbar_button.h"
 #include "desktop/in_sight_window.h"
@@ -71,7 +74,17 @@ remainder_frm::remainder_frm(alert_entry_host& host, const QString& name, const 
         setWindowFlag(Qt::WindowDoesNotAcceptFocus);
         new keyboard_shield(*this);
     }
-    setGeometry(QRect(QPoint(twips(2850), twips(3780)), twips_rect(0, 0, 4920, 2085).size()));
+    QRect place(QPoint(twips(2850), twips(3780)), twips_rect(0, 0, 4920, 2085).size());
+    // On a screen too small for its place (a high scale factor, say) it moves in just far
+    // enough that Close and Snooze can still be reached.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect room = screen->availableGeometry();
+        place.moveRight(std::min(place.right(), room.right()));
+        place.moveBottom(std::min(place.bottom(), room.bottom()));
+        place.moveLeft(std::max(place.left(), room.left()));
+        place.moveTop(std::max(place.top(), room.top()));
+    }
+    setGeometry(place);
     setFixedSize(size());
     // The buttons and the small lines share the secondary windows' font; Label1 has its own.
     setFont(laid_out_font(font_face::ms_sans_serif, 8));

@@ -170,8 +170,10 @@ class test_add_alert_frm : public QObject {
             QVERIFY2(widget, c.name);
             QCOMPARE(widget->parentWidget(), dialog);
             if (widget == dialog->Label5) {
-                // Grown to the left as far as its text needs, ending where it always did.
-                QCOMPARE(widget->geometry().right(), c.place.right());
+                // Grown to the left as far as its text needs, which ends before the hours.
+                QVERIFY(widget->geometry().right() <= c.place.right());
+                QVERIFY(widget->x() + widget->fontMetrics().horizontalAdvance(c.text) <
+                        dialog->hrs_combo->x());
                 QCOMPARE(widget->y(), c.place.y());
                 QCOMPARE(widget->height(), c.place.height());
                 QVERIFY(widget->x() <= c.place.x() && widget->x() >= 2);
