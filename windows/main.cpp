@@ -348,6 +348,14 @@ void main::show_now(const QString& name, const QString& music, const QDateTime& 
     set_current_alert(name, music);
     current_due_ = due;
     show_reminder();
+    // Asked for by the user at the dialog, the reminder takes the keyboard once the dialog has
+    // gone (an alarm's reminder never does): keyboard-only use reaches Close and Snooze.
+    QTimer::singleShot(0, this, [this] {
+        if (QWidget* reminder = remainder_.get()) {
+            reminder->raise();
+            reminder->activateWindow();
+        }
+    });
 }
 
 void main::show_reminder() {

@@ -1,4 +1,5 @@
-"""Chimora with the keyboard alone: from the tray menu, an alert added and deleted.
+"""Chimora with the keyboard alone: from the tray menu, an alert added and deleted, and one
+shown at once and snoozed.
 
 The XEmbed tray icon takes no keyboard focus, so the one pointer action is the right click
 that opens the tray menu; from there on every step is a key: menu keys, access keys, Tab and
@@ -19,6 +20,7 @@ CHIMORA = os.environ.get("CHIMORA_BIN", "chimora")
 MAIN = "Chimora..."
 DIALOG = "Add Alert..."
 CHOOSER = "Select The Music File to Play"
+REMINDER = "Chimora reminder"
 
 
 class KeyboardTest(unittest.TestCase):
@@ -97,6 +99,35 @@ class KeyboardTest(unittest.TestCase):
         rig.wait_for(lambda: not self.visible(MAIN), timeout=10, what="the main window to hide")
         rig.wait_for(lambda: rig.tray_icon_windows("chimora"), timeout=10,
                      what="the icon back in the tray")
+
+    def test_reminder_snoozed_with_keys_only(self):
+        rig = self.rig
+        alert_file = rig.dir / "home" / ".local" / "share" / "chimora" / "chimora.ini"
+        rig.spawn([CHIMORA], env_extra=rig.faketime_env("2026-12-20 14:00:00"))
+        icon = rig.wait_for(lambda: rig.tray_icon_windows("chimora"), timeout=15,
+                            what="the tray icon")[0]
+        windows_before = len(rig.windows(cls="^chimora$"))
+        rig.xdotool("mousemove", *map(str, icon.centre), "click", "3")
+        rig.wait_for(lambda: len(rig.windows(cls="^chimora$")) > windows_before, timeout=10,
+                     what="the tray menu")
+        # Tray menu: Add Alert first.
+        self.keys("Down", "Return")
+        self.focused(DIALOG)
+        self.type("Renew the passport")
+        # To the calendar, where Left picks yesterday, then the hours: eight o'clock has passed,
+        # so the reminder opens at once, and it has the keyboard, Close focused.
+        self.keys("Tab", "Tab", "Tab", "Tab", "Left", "Tab")
+        self.type("8")
+        self.keys("alt+a")
+        self.focused(REMINDER)
+        # Tab to Snooze and on to its length; Down picks 15 minutes; Alt+S snoozes.
+        self.keys("Tab", "Tab", "Down", "alt+s")
+        self.wait_for_file(alert_file, bool, "the snoozed alert saved")
+        rig.wait_for(lambda: not self.visible(REMINDER), timeout=10,
+                     what="the reminder to close")
+        name, date, when, path, rest = alert_file.read_bytes().split(b"\r\n")
+        self.assertEqual((name, date, path, rest), (b"Renew the passport", b"12-20-2026", b"", b""))
+        self.assertRegex(when, rb"^2:15:\d\d PM$")
 
 
 if __name__ == "__main__":

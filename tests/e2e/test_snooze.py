@@ -14,8 +14,8 @@ from datetime import datetime, timedelta
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from chimora_driver import (DIALOG, MAIN, REMINDER, Accessibility, ChimoraTest,  # noqa: E402
-                            records)
+from chimora_driver import (CONTROLS, DIALOG, MAIN, REMINDER, Accessibility,  # noqa: E402
+                            ChimoraTest, records)
 from rig import Rig  # noqa: E402
 from sound import frequency, sound_spans  # noqa: E402
 
@@ -199,6 +199,25 @@ class DialogComesBackTest(ChimoraTest):
         self.assertEqual([(a[0], a[1]) for a in saved], [(b"Water the plants", TODAY)])
         self.assertRegex(saved[0][2], rb"^5:0[01]:\d\d PM$")
         self.assertEqual(len(self.rig.windows(name=DIALOG)), 0)
+
+
+class ScaleTwoTest(ChimoraTest):
+    def test_reminder_at_scale_two_stays_on_screen_and_snoozes(self):
+        # Twice as large, its place would reach past the screen's lower edge and hide Snooze.
+        app = self.chimora(faketime="2026-12-20 10:00:00", env_extra={"QT_SCALE_FACTOR": "2"})
+        app.write_file(records([(b"Tea", TODAY, b"9:59:30 AM", b"")]))
+        app.start(tray=False)
+        window = self.wait_for(lambda: app.windows(REMINDER), what="the reminder")[0]
+        self.rig.screenshot(self.rig.dir / "reminder-scale-2.png")
+        self.assertEqual((window.width, window.height), (656, 278))
+        self.assertTrue(window.x >= 0 and window.x + window.width <= 1024 and window.y >= 0 and
+                        window.y + window.height <= 768, window)
+        x, y = CONTROLS["reminder"]["Snooze"].centre
+        self.rig.xdotool("mousemove", str(window.x + 2 * x), str(window.y + 2 * y), "click", "1")
+        self.wait_for(lambda: not app.windows(REMINDER), what="the reminder to close")
+        saved = self.wait_for(app.alerts, what="the snoozed alert saved")
+        self.assertEqual(saved[0][:2], (b"Tea", TODAY))
+        self.assertRegex(saved[0][2], rb"^10:10:\d\d $")
 
 
 if __name__ == "__main__":

@@ -1,5 +1,7 @@
 #include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -425,6 +427,25 @@ class test_main_window : public QObject {
             dialog->showMinimized();
         }
         dialog->close();
+    }
+
+    void a_reminder_asked_for_at_the_dialog_takes_the_keyboard() {
+        start_with({});
+        window_->run_show_command();
+        window_->show_add_alert();
+        auto* dialog = qobject_cast<add_alert_frm*>(window_->add_alert_window());
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        dialog->alert_name_text->setText(QStringLiteral("Renew the passport"));
+        dialog->Calendar1->setSelectedDate(QDate(2026, 12, 19));
+        dialog->hrs_combo->setEditText(QStringLiteral("8"));
+        QTest::mouseClick(dialog->add, Qt::LeftButton);
+        QTRY_VERIFY(window_->reminder_window());
+        auto* reminder = static_cast<remainder_frm*>(window_->reminder_window());
+        QVERIFY(QTest::qWaitForWindowActive(reminder));
+        QCOMPARE(QApplication::focusWidget(), reminder->Command1);
+        QTest::keyClick(reminder->Command1, Qt::Key_S, Qt::AltModifier);
+        QTRY_COMPARE(window_->table().alert_count, qint16(1));
+        QCOMPARE(window_->table().alert_names[0], QStringLiteral("Renew the passport"));
     }
 
     void keyboard_goes_back_to_the_main_window_when_the_dialog_closes() {
