@@ -1,9 +1,17 @@
 """Reading what the rig's null sink recorded: where the sound is, its pitch."""
 
+import subprocess
 import wave
 from array import array
 
 TONE_RMS = 0.3536  # a sine at half of full scale
+
+
+def write_tone(path, seconds, hertz):
+    """A stereo 16-bit 44.1 kHz sine at half of full scale, written with sox."""
+    subprocess.run(["sox", "-n", "-r", "44100", "-c", "2", "-b", "16", str(path),
+                    "synth", str(seconds), "sine", str(hertz), "vol", "0.5"], check=True)
+    return path
 
 
 def sound_spans(path, threshold=0.02, block=0.01, gap=0.15):

@@ -15,7 +15,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from rig import Rig  # noqa: E402
-from sound import TONE_RMS, frequency, sound_spans  # noqa: E402
+from sound import TONE_RMS, frequency, sound_spans, write_tone  # noqa: E402
 
 CHIMORA = os.environ.get("CHIMORA_BIN", "")
 # How late after its second a reminder may be seen. A sanitized build runs several times slower
@@ -61,10 +61,7 @@ class FiringTest(unittest.TestCase):
         return [line.decode() for line in lines[0:-1:4]]
 
     def tone(self, name, seconds, hertz):
-        path = self.rig.dir / name
-        subprocess.run(["sox", "-n", "-r", "44100", "-c", "2", "-b", "16", str(path),
-                        "synth", str(seconds), "sine", str(hertz), "vol", "0.5"], check=True)
-        return path
+        return write_tone(self.rig.dir / name, seconds, hertz)
 
     def start_chimora(self):
         """Starts chimora with its clock at START; returns the real time (time.time()) of START."""

@@ -47,6 +47,18 @@ class KeyboardTest(unittest.TestCase):
         return self.rig.wait_for(lambda: path.exists() and predicate(path.read_bytes()),
                                  timeout=10, what=what)
 
+    def start_and_open_tray_menu(self):
+        """Starts chimora at 2 PM and presses the right button on its icon: the one pointer
+        action. The menu has the keyboard while it is open."""
+        rig = self.rig
+        rig.spawn([CHIMORA], env_extra=rig.faketime_env("2026-12-20 14:00:00"))
+        icon = rig.wait_for(lambda: rig.tray_icon_windows("chimora"), timeout=15,
+                            what="the tray icon")[0]
+        windows_before = len(rig.windows(cls="^chimora$"))
+        rig.xdotool("mousemove", *map(str, icon.centre), "click", "3")
+        rig.wait_for(lambda: len(rig.windows(cls="^chimora$")) > windows_before, timeout=10,
+                     what="the tray menu")
+
     def visible(self, title):
         return self.rig.windows(name=f"^{re.escape(title)}$", cls="^chimora$")
 
@@ -55,13 +67,7 @@ class KeyboardTest(unittest.TestCase):
         alert_file = rig.dir / "home" / ".local" / "share" / "chimora" / "chimora.ini"
         music = rig.dir / "chime.wav"
         subprocess.run(["sox", "-n", str(music), "synth", "0.3", "sine", "880"], check=True)
-        rig.spawn([CHIMORA], env_extra=rig.faketime_env("2026-12-20 14:00:00"))
-        icon = rig.wait_for(lambda: rig.tray_icon_windows("chimora"), timeout=15,
-                            what="the tray icon")[0]
-        windows_before = len(rig.windows(cls="^chimora$"))
-        rig.xdotool("mousemove", *map(str, icon.centre), "click", "3")
-        rig.wait_for(lambda: len(rig.windows(cls="^chimora$")) > windows_before, timeout=10,
-                     what="the tray menu")
+        self.start_and_open_tray_menu()
 
         # Tray menu: Add Alert, Show, Quit, About.
         self.keys("Down", "Down", "Return")
@@ -103,13 +109,7 @@ class KeyboardTest(unittest.TestCase):
     def test_reminder_snoozed_with_keys_only(self):
         rig = self.rig
         alert_file = rig.dir / "home" / ".local" / "share" / "chimora" / "chimora.ini"
-        rig.spawn([CHIMORA], env_extra=rig.faketime_env("2026-12-20 14:00:00"))
-        icon = rig.wait_for(lambda: rig.tray_icon_windows("chimora"), timeout=15,
-                            what="the tray icon")[0]
-        windows_before = len(rig.windows(cls="^chimora$"))
-        rig.xdotool("mousemove", *map(str, icon.centre), "click", "3")
-        rig.wait_for(lambda: len(rig.windows(cls="^chimora$")) > windows_before, timeout=10,
-                     what="the tray menu")
+        self.start_and_open_tray_menu()
         # Tray menu: Add Alert first.
         self.keys("Down", "Return")
         self.focused(DIALOG)

@@ -7,7 +7,6 @@ read through AT-SPI. With RIG_KEEP=1 the rig's folder keeps the screenshots (sho
 """
 
 import re
-import subprocess
 import sys
 import unittest
 from datetime import datetime, timedelta
@@ -17,7 +16,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 from chimora_driver import (CONTROLS, DIALOG, MAIN, REMINDER, Accessibility,  # noqa: E402
                             ChimoraTest, records)
 from rig import Rig  # noqa: E402
-from sound import frequency, sound_spans  # noqa: E402
+from sound import frequency, sound_spans, write_tone  # noqa: E402
 
 TODAY = b"12-20-2026"
 
@@ -48,10 +47,7 @@ class SnoozeTest(ChimoraTest):
                             text=True).stdout.strip()
 
     def tone(self, name, seconds, hertz):
-        path = self.rig.dir / name
-        subprocess.run(["sox", "-n", "-r", "44100", "-c", "2", "-b", "16", str(path),
-                        "synth", str(seconds), "sine", str(hertz), "vol", "0.5"], check=True)
-        return path
+        return write_tone(self.rig.dir / name, seconds, hertz)
 
     def test_snoozed_alert_fires_again_after_its_length(self):
         music = self.tone("bell.wav", 1, 660)
