@@ -1,0 +1,219 @@
+"""Base of the headless Wayland desktops (KWin, GNOME Shell): a private home, runtime folder and
+session bus, and everything started here recorded so that scripts/rig.sh stop ends it by PID.
+
+A subclass starts its compositor in _start_desktop() and fills self._env with WAYLAND_DISPLAY,
+DISPLAY (its XWayland) and whatever else its clients need. env({"DISPLAY": None}) leaves a
+variable out: a program started so runs natively on Wayland.
+"""
+
+import os
+import shlex
+import subprocess
+import tempfile
+from pathlib import Path
+
+from gi.repository import Gio, GLib
+
+from chimora_driver import Chimora
+from rig import Rig
+
+# The programs' clock at start; alerts are set a little later and the clock moved on to them.
+CLOCK_START = "2026-12-20 09:00:00"
+
+# Chimora chooses its platform itself; the caller's choice must not leak in.
+_LEFT_OUT = ("QT_QPA_PLATFORM", "DISPLAY", "GDK_BACKEND")
+
+
+class WaylandRig(Rig):
+    session = "wayland"
+    desktop = None  # XDG_CURRENT_DESKTOP
+
+    def __init__(self):
+        super().__init__(tray=None)
+        self._services = []
+        self._bus = None
+
+    def start(self):
+        self.dir = Path(tempfile.mkdtemp(prefix="chimora-wl-"))
+        home = self.dir / "home"
+        run = self.dir / "run"
+        self._env = {
+            "RIG_DIR": str(self.dir), "HOME": str(home),
+            "XDG_CONFIG_HOME": str(home / ".config"), "XDG_DATA_HOME": str(home / ".local/share"),
+            "XDG_CACHE_HOME": str(home / ".cache"), "XDG_STATE_HOME": str(home / ".local/state"),
+            "XDG_RUNTIME_DIR": str(run), "XDG_SESSION_TYPE": self.session,
+            "XDG_CURRENT_DESKTOP": self.desktop,
+        }
+        for name in ("XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"):
+            Path(self._env[name]).mkdir(parents=True)
+        run.mkdir(mode=0o700)
+        (self.dir / "logs").mkdir()
+        (self.dir / "pids").touch()
+        # Nothing in the rig may start a sound server of its own.
+        (home / ".config/pulse").mkdir()
+        (home / ".config/pulse/client.conf").write_text("autospawn = no\n")
+        try:
+            self._start_bus("session", run / "bus")
+            self._env["DBUS_SESSION_BUS_ADDRESS"] = f"unix:path={run / 'bus'}"
+            # rig.sh stop ends the services this bus started.
+            (run / "bus.address").write_text(self._env["DBUS_SESSION_BUS_ADDRESS"] + "\n")
+            self._start_desktop()
+        except BaseException:
+            self.stop()
+            raise
+
+    def _start_desktop(self):
+        raise NotImplementedError
+
+    def _start_bus(self, kind, socket, config=None):
+        args = ["dbus-daemon", "--fork", "--print-pid=1"]
+        args += [f"--config-file={config}"] if config else ["--session", f"--address=unix:path={socket}"]
+        done = self.run(args, capture_output=True, text=True, timeout=30)
+        if done.returncode != 0:
+            raise RuntimeError(f"{kind} bus: {done.stderr}")
+        self._record(int(done.stdout.split()[0]))
+        address = f"unix:path={socket}"
+        self.wait_for(lambda: self.run(
+            ["dbus-send", f"--bus={address}", "--print-reply", "--dest=org.freedesktop.DBus", "/",
+             "org.freedesktop.DBus.GetId"], capture_output=True).returncode == 0,
+            timeout=30, what=f"the {kind} bus")
+        return address
+
+    def _record(self, pid):
+        with (self.dir / "pids").open("a") as pids:
+            pids.write(f"{pid}\n")
+
+    def launch(self, name, args, env_extra=None):
+        """Starts one of the rig's own programs, its output in logs/NAME.log, its PID recorded."""
+        with (self.dir / "logs" / f"{name}.log").open("wb") as log:
+            process = subprocess.Popen(args, env=self.env(env_extra), stdin=subprocess.DEVNULL,
+                                       stdout=log, stderr=subprocess.STDOUT,
+                                       start_new_session=True)
+        self._record(process.pid)
+        self._services.append((name, process))
+        return process
+
+    def wait_for_service(self, name, predicate, timeout=60):
+        """wait_for, failing at once with the program's log when the program named ends."""
+        process = dict(self._services)[name]
+
+        def ready():
+            if process.poll() is not None:
+                raise RuntimeError(f"{name} ended with {process.returncode}:\n{self.log(name)}")
+            return predicate()
+        return self.wait_for(ready, timeout=timeout, what=name)
+
+    def log(self, name):
+        path = self.dir / "logs" / f"{name}.log"
+        return path.read_text(errors="replace")[-3000:] if path.exists() else ""
+
+    def stop(self):
+        if self.dir is None:
+            return
+        try:
+            if self._bus:
+                self._bus.close_sync(None)
+                self._bus = None
+            super().stop()
+        finally:
+            for _, process in self._services:
+                process.wait(timeout=10)  # ended by rig.sh stop: reap it
+            self._services.clear()
+
+    def env(self, extra=None):
+        env = super().env()
+        for name in _LEFT_OUT:
+            env.pop(name, None)
+        env.update(self._env)
+        for name, value in (extra or {}).items():
+            if value is None:
+                env.pop(name, None)
+            else:
+                env[name] = value
+        return {k: v for k, v in env.items() if v is not None}
+
+    def bus_call(self, dest, path, method, *args, timeout=20):
+        """gdbus call on the rig's session bus; its printed reply, or raises."""
+        done = self.run(["gdbus", "call", "--session", "-d", dest, "-o", path, "-m", method,
+                         *args], capture_output=True, text=True, timeout=timeout)
+        if done.returncode != 0:
+            raise RuntimeError(f"{method}: {done.stderr.strip()}")
+        return done.stdout.strip()
+
+    def bus(self):
+        """This process's own connection to the rig's session bus."""
+        if self._bus is None:
+            self._bus = Gio.DBusConnection.new_for_address_sync(
+                self._env["DBUS_SESSION_BUS_ADDRESS"],
+                Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT |
+                Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+        return self._bus
+
+    def bus_call_gio(self, dest, path, interface, method, args, reply_type, fds=None):
+        """A method call with typed arguments (and file descriptors); its reply unpacked."""
+        reply, _ = self.bus().call_with_unix_fd_list_sync(
+            dest, path, interface, method, args, GLib.VariantType(reply_type),
+            Gio.DBusCallFlags.NONE, 20000, fds, None)
+        return reply.unpack()
+
+    def sni_host_registered(self):
+        reply = self._output("dbus-send", "--session", "--print-reply",
+                             "--dest=org.kde.StatusNotifierWatcher", "/StatusNotifierWatcher",
+                             "org.freedesktop.DBus.Properties.Get",
+                             "string:org.kde.StatusNotifierWatcher",
+                             "string:IsStatusNotifierHostRegistered")
+        return "boolean true" in reply
+
+    def bus_pid(self, name):
+        reply = self._output("dbus-send", "--session", "--print-reply",
+                             "--dest=org.freedesktop.DBus", "/",
+                             "org.freedesktop.DBus.GetConnectionUnixProcessID", f"string:{name}")
+        words = reply.split()
+        return int(words[-1]) if words and words[-1].isdigit() else None
+
+    def start_terminal(self, name="terminal"):
+        """weston-terminal running a shell that writes each line typed into it to
+        DIR/NAME.typed; returns that file."""
+        typed = self.dir / f"{name}.typed"
+        shell = self.dir / f"{name}.sh"
+        shell.write_text(f"#!/bin/sh\nexec cat >{shlex.quote(str(typed))}\n")
+        shell.chmod(0o755)
+        self.launch(name, ["weston-terminal", f"--shell={shell}"], {"DISPLAY": None})
+        return typed
+
+    @staticmethod
+    def typed_lines(typed):
+        return typed.read_text().splitlines() if typed.exists() else []
+
+    def write_desktop_file(self, name, lines):
+        folder = Path(self._env["XDG_DATA_HOME"]) / "applications"
+        folder.mkdir(parents=True, exist_ok=True)
+        path = folder / f"{name}.desktop"
+        path.write_text("[Desktop Entry]\nType=Application\nNoDisplay=true\n" +
+                        "".join(f"{line}\n" for line in lines))
+        return path
+
+    def start_chimora(self, name, alerts=(), env_extra=None):
+        """The real chimora with alert file alerts, its own data folder DIR/NAME and its clock
+        at CLOCK_START, to be moved with faketime_jump(app.clock, ...). Does not wait for it."""
+        clock = self.dir / f"{name}.clock"
+        env = {"XDG_DATA_HOME": str(self.dir / name),
+               # Faked file times make fontconfig rebuild its cache at the first window.
+               "NO_FAKE_STAT": "1", **(env_extra or {})}
+        app = Chimora(self, faketime=CLOCK_START, timestamp_file=clock, env_extra=env)
+        app.clock = clock
+        app.write_file(list(alerts))
+        app.start(tray=False)
+        return app
+
+    def chimora_icons(self, app):
+        """The program's StatusNotifierItems held by the tray's watcher."""
+        return [item for item in self.sni_items()
+                if self.bus_pid(item.partition("/")[0]) == app.process.pid]
+
+    def brightness(self, png, box):
+        """Mean brightness (0 to 1) of the box (x, y, width, height) of a screenshot."""
+        x, y, width, height = box
+        return float(self._output("convert", str(png), "-crop", f"{width}x{height}+{x}+{y}",
+                                  "+repage", "-colorspace", "Gray", "-format", "%[fx:mean]",
+                                  "info:"))
