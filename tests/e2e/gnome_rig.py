@@ -26,7 +26,8 @@ SOCKET = "wayland-rig"
 APPINDICATOR = "ubuntu-appindicators@ubuntu.com"
 UNSAFE = "rig-unsafe-mode@chimora.test"
 
-_SYSTEM_BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+_SYSTEM_BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC
+ "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
  "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
 <busconfig>
   <type>system</type>
@@ -103,7 +104,8 @@ class GnomeRig(WaylandRig):
         # The shell opens on its overview, with a banner for a root session that, headless,
         # never times out; a user sees their windows.
         self.eval("Main.overview.hide(); Main.messageTray.getSources().forEach(s => s.destroy())")
-        self.wait_for(lambda: self.eval("!Main.overview.visible && !Main.overview.animationInProgress"
+        self.wait_for(lambda: self.eval("!Main.overview.visible"
+                                        " && !Main.overview.animationInProgress"
                                         " && Main.messageTray.getSources().length === 0"),
                       timeout=30, what="the overview to close")
         self.wait_for(self.sni_host_registered, timeout=30, what="the AppIndicator tray")

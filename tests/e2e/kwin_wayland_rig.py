@@ -101,7 +101,8 @@ class KwinWaylandRig(WaylandRig):
         # KWin starts this once XWayland answers, with the session's environment.
         reporter = self.dir / "bin" / "report-env"
         reported = self.dir / "kwin.env"
-        reporter.write_text(f'#!/bin/sh\nenv -0 >"{reported}.new" && mv "{reported}.new" "{reported}"\n')
+        reporter.write_text(
+            f'#!/bin/sh\nenv -0 >"{reported}.new" && mv "{reported}.new" "{reported}"\n')
         reporter.chmod(0o755)
         self.launch("kwin", [str(kwin), "--virtual", "--width", str(WIDTH), "--height",
                              str(HEIGHT), "--xwayland", "--socket", SOCKET, "--no-lockscreen",
@@ -128,7 +129,8 @@ class KwinWaylandRig(WaylandRig):
         (config / "config").write_text(json.dumps({
             "layer": "top", "position": "bottom", "height": BAR_HEIGHT,
             "modules-right": ["tray"], "tray": {"icon-size": 24, "spacing": 4}}))
-        (config / "style.css").write_text("* { border: none; } window#waybar { background: #303030; }\n")
+        (config / "style.css").write_text(
+            "* { border: none; } window#waybar { background: #303030; }\n")
         self.launch("waybar", ["waybar"], {"DISPLAY": None})
         self.wait_for_service("waybar", self.sni_host_registered)
 
@@ -138,7 +140,8 @@ class KwinWaylandRig(WaylandRig):
         self.notification_log = self.dir / "notifications"
         script = self.dir / "bin" / "notified"
         # dunst runs it as: script appname summary body icon urgency
-        script.write_text(f'#!/bin/sh\nprintf "%s\\t%s\\t%s\\t%s\\t%s\\n" "$@" >>"{self.notification_log}"\n')
+        script.write_text('#!/bin/sh\nprintf "%s\\t%s\\t%s\\t%s\\t%s\\n" "$@" '
+                          f'>>"{self.notification_log}"\n')
         script.chmod(0o755)
         config = self.dir / "dunstrc"
         config.write_text("[global]\nalways_run_script = false\n"

@@ -5,16 +5,15 @@ with that program, and natively the desktop notification.
 One KWin for the whole file. With RIG_KEEP=1 the rig's folder is kept, screenshots in shots/.
 """
 
-import os
 import sys
 import unittest
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from kwin_wayland_rig import BAR_HEIGHT, HEIGHT, WIDTH, KwinWaylandRig  # noqa: E402
+from wayland_rig import DesktopTest  # noqa: E402
 
-CHIMORA = os.environ.get("CHIMORA_BIN", "")
-TERMINAL = "Wayland Terminal"
+TERMINAL = DesktopTest.TERMINAL
 REMINDER = "Chimora reminder"
 MAIN = "Chimora..."
 ALERT = ("Dentist appointment", "12-20-2026", "10:00:00 AM", "")
@@ -28,32 +27,24 @@ def box(window):
     return (window.x, window.y, window.width, window.height)
 
 
-class KwinWaylandTest(unittest.TestCase):
+class KwinWaylandTest(DesktopTest):
+    RIG = KwinWaylandRig
+
     @classmethod
     def setUpClass(cls):
-        if not CHIMORA:
-            raise unittest.SkipTest("CHIMORA_BIN is not set")
-        cls.rig = KwinWaylandRig()
-        cls.rig.start()
-        cls.addClassCleanup(cls.rig.stop)
-        cls.shots = cls.rig.dir / "shots"
-        cls.shots.mkdir()
-        cls.typed = cls.rig.start_terminal()
+        super().setUpClass()
         cls.rig.wait_for(lambda: cls.rig.client(TERMINAL), timeout=30, what="the terminal")
 
-    def shoot(self, name):
-        path = self.shots / f"{self.id().rpartition('.')[2]}-{name}.png"
-        self.rig.screenshot(path)
-        return path
+    def wait_active(self, caption, pid=None):
+        """The window once KWin has made it the active one."""
+        def active():
+            client = self.rig.client(caption, pid)
+            return client if client and client.active else None
+        return self.wait_for(active, what=f"{caption} to be active")
 
     def click_terminal(self):
-        """Clicks the terminal; returns it once KWin has made it the active window."""
         self.rig.input.click(*TERMINAL_SPOT)
-
-        def active_terminal():
-            terminal = self.rig.client(TERMINAL)
-            return terminal if terminal and terminal.active else None
-        return self.rig.wait_for(active_terminal, timeout=10, what="the terminal to be active")
+        return self.wait_active(TERMINAL)
 
     def type_into_terminal(self, line):
         """Types line and Return; True once the terminal's shell has read it."""
@@ -72,8 +63,7 @@ class KwinWaylandTest(unittest.TestCase):
         self.click_terminal()
         bar = (WIDTH - 200, HEIGHT - BAR_HEIGHT, 200, BAR_HEIGHT)
         empty_bar = self.rig.brightness(self.shoot("before"), bar)
-        app = self.rig.start_chimora(name, [ALERT], env_extra)
-        self.addCleanup(app.end)
+        app = self.start_chimora(name, [ALERT], env_extra)
         self.rig.wait_for(lambda: app.alive() and self.rig.chimora_icons(app), timeout=30,
                           what="chimora's icon to register")
         # waybar draws the icon a moment after the item registers.
@@ -96,7 +86,7 @@ class KwinWaylandTest(unittest.TestCase):
         x, y, width, height = box(reminder)
         self.assertTrue(0 <= x and x + width <= WIDTH and 0 <= y and y + height <= HEIGHT,
                         f"the reminder is off the screen: {box(reminder)}")
-        self.assertGreater(reminder.stacking, terminal.stacking, "the reminder is under the terminal")
+        self.assertGreater(reminder.stacking, terminal.stacking, "the reminder is under it")
         main = self.rig.client(MAIN, app.process.pid)
         if main:
             self.assertGreater(reminder.stacking, main.stacking, "the main window covers it")
@@ -126,8 +116,8 @@ class KwinWaylandTest(unittest.TestCase):
         self.assertFalse(reminder.x11, "chimora found an X display")
         # The user goes on typing, a space among it: the reminder must not close unread.
         self.rig.input.type("typed on\n")
-        self.assertIsNotNone(self.rig.client(REMINDER, app.process.pid),
-                             "typing closed the reminder")
+        self.assert_stays(lambda: self.rig.client(REMINDER, app.process.pid), 1.5,
+                          "the reminder open while the user types")
         self.click_terminal()
         self.assertTrue(self.type_into_terminal("after the click"))
         self.assertIsNotNone(self.rig.client(REMINDER, app.process.pid))
@@ -139,7 +129,10 @@ class KwinWaylandTest(unittest.TestCase):
         self.assertEqual(self.rig.notifications_displayed(), 1)
         self.shoot("notified")
 
-        reminder = self.rig.client(REMINDER, app.process.pid)
+        # Natively KWin keeps it above nothing: once the terminal is clicked it lies under it.
+        # The user brings it back (from the task switcher, say) and clicks its Close button.
+        self.rig.activate(self.rig.client(REMINDER, app.process.pid))
+        reminder = self.wait_active(REMINDER, app.process.pid)
         self.rig.input.click(reminder.x + REMINDER_CLOSE[0], reminder.y + REMINDER_CLOSE[1])
         self.rig.wait_for(lambda: not self.rig.client(REMINDER, app.process.pid), timeout=10,
                           what="the reminder to close")

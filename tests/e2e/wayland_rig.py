@@ -7,14 +7,16 @@ variable out: a program started so runs natively on Wayland.
 """
 
 import os
+import re
 import shlex
 import subprocess
 import tempfile
+import unittest
 from pathlib import Path
 
 from gi.repository import Gio, GLib
 
-from chimora_driver import Chimora
+from chimora_driver import ChimoraTest
 from rig import Rig
 
 # The programs' clock at start; alerts are set a little later and the clock moved on to them.
@@ -67,7 +69,10 @@ class WaylandRig(Rig):
 
     def _start_bus(self, kind, socket, config=None):
         args = ["dbus-daemon", "--fork", "--print-pid=1"]
-        args += [f"--config-file={config}"] if config else ["--session", f"--address=unix:path={socket}"]
+        if config:
+            args.append(f"--config-file={config}")
+        else:
+            args += ["--session", f"--address=unix:path={socket}"]
         done = self.run(args, capture_output=True, text=True, timeout=30)
         if done.returncode != 0:
             raise RuntimeError(f"{kind} bus: {done.stderr}")
@@ -193,23 +198,11 @@ class WaylandRig(Rig):
                         "".join(f"{line}\n" for line in lines))
         return path
 
-    def start_chimora(self, name, alerts=(), env_extra=None):
-        """The real chimora with alert file alerts, its own data folder DIR/NAME and its clock
-        at CLOCK_START, to be moved with faketime_jump(app.clock, ...). Does not wait for it."""
-        clock = self.dir / f"{name}.clock"
-        env = {"XDG_DATA_HOME": str(self.dir / name),
-               # Faked file times make fontconfig rebuild its cache at the first window.
-               "NO_FAKE_STAT": "1", **(env_extra or {})}
-        app = Chimora(self, faketime=CLOCK_START, timestamp_file=clock, env_extra=env)
-        app.clock = clock
-        app.write_file(list(alerts))
-        app.start(tray=False)
-        return app
-
     def chimora_icons(self, app):
-        """The program's StatusNotifierItems held by the tray's watcher."""
-        return [item for item in self.sni_items()
-                if self.bus_pid(item.partition("/")[0]) == app.process.pid]
+        """The bus names of the program's StatusNotifierItems the tray's watcher holds."""
+        # "NAME/PATH", or "NAME@/PATH" as GNOME's AppIndicator extension writes them.
+        names = {re.match(r"[^/@]*", item).group() for item in self.sni_items()}
+        return sorted(name for name in names if self.bus_pid(name) == app.process.pid)
 
     def brightness(self, png, box):
         """Mean brightness (0 to 1) of the box (x, y, width, height) of a screenshot."""
@@ -217,3 +210,42 @@ class WaylandRig(Rig):
         return float(self._output("convert", str(png), "-crop", f"{width}x{height}+{x}+{y}",
                                   "+repage", "-colorspace", "Gray", "-format", "%[fx:mean]",
                                   "info:"))
+
+
+class DesktopTest(ChimoraTest):
+    """One desktop (RIG, a WaylandRig) for the whole test class, with a weston-terminal the
+    user types in; chimora on it with a clock of its own."""
+
+    TRAY = None
+    RIG = None
+    TERMINAL = "Wayland Terminal"
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        if not os.environ.get("CHIMORA_BIN"):
+            raise unittest.SkipTest("CHIMORA_BIN is not set")
+        cls.rig = cls.RIG()
+        cls.rig.start()
+        cls.addClassCleanup(cls.rig.stop)
+        cls.shots = cls.rig.dir / "shots"
+        cls.shots.mkdir()
+        cls.typed = cls.rig.start_terminal()
+
+    def shoot(self, name):
+        path = self.shots / f"{self.id().rpartition('.')[2]}-{name}.png"
+        self.rig.screenshot(path)
+        return path
+
+    def start_chimora(self, name, alerts=(), env_extra=None):
+        """The real chimora with these alerts, its own data folder DIR/NAME and its clock at
+        CLOCK_START, to be moved with rig.faketime_jump(app.clock, ...). Does not wait for it."""
+        clock = self.rig.dir / f"{name}.clock"
+        env = {"XDG_DATA_HOME": str(self.rig.dir / name),
+               # Faked file times make fontconfig rebuild its cache at the first window.
+               "NO_FAKE_STAT": "1", **(env_extra or {})}
+        app = self.chimora(faketime=CLOCK_START, timestamp_file=clock, env_extra=env)
+        app.clock = clock
+        app.write_file(list(alerts))
+        app.start(tray=False)
+        return app
