@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 
 #include "app/icon_files_engine.h"
@@ -11,6 +12,7 @@
 #include "schedule/system_clock.h"
 #include "store/alert_file.h"
 #include "windows/main.h"
+#include "windows/message_box.h"
 
 namespace {
 
@@ -38,8 +40,21 @@ int main(int argc, char* argv[]) {
 
     chimora::alert_file file(chimora::alert_file::default_path());
     chimora::single_instance instance(file.path());
-    if (instance.claim() == chimora::single_instance::outcome::another_running) {
-        return 0;
+    switch (instance.claim()) {
+        case chimora::single_instance::outcome::first:
+            break;
+        case chimora::single_instance::outcome::another_running:
+            return 0;
+        case chimora::single_instance::outcome::no_answer: {
+            // Ending without a word would leave the user wondering why nothing came up.
+            const QString text = QStringLiteral(
+                                     "Chimora is already running for %1, but it does not "
+                                     "answer, so it cannot be brought to the screen.")
+                                     .arg(QDir::toNativeSeparators(file.path()));
+            qWarning("chimora: %s", qUtf8Printable(text));
+            chimora::message_box::show(nullptr, text);
+            return 1;
+        }
     }
     // Before the window loads, so that a signal from then on is held until it can unload.
     chimora::shutdown_requests shutdown;

@@ -6,8 +6,14 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLocalSocket>
-#include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
+
+#include <memory>
+
+#ifdef Q_OS_UNIX
+#include "desktop/private_folder.h"
+#endif
 
 namespace chimora {
 
@@ -21,8 +27,6 @@ const QByteArray show_answer = QByteArrayLiteral("shown\n");
 constexpr int give_up_ms = 10000;
 constexpr int answer_ms = 3000;
 constexpr int retry_ms = 100;
-// sockaddr_un::sun_path holds 108 bytes with its terminating zero.
-constexpr qsizetype socket_path_max = 100;
 
 QString absolute_file_path(const QString& path) {
     const QFileInfo info(path);
@@ -30,21 +34,30 @@ QString absolute_file_path(const QString& path) {
     return folder.isEmpty() ? info.absoluteFilePath() : folder + u'/' + info.fileName();
 }
 
-QString make_server_name(const QString& alert_file_path) {
+QString make_server_name(const QString& alert_file_path, QString* why) {
     const QByteArray key =
         QCryptographicHash::hash(alert_file_path.toUtf8(), QCryptographicHash::Sha256).toHex();
     const QString name = QStringLiteral("chimora-") + QString::fromLatin1(key.left(24));
-#ifdef Q_OS_WIN
-    return name;
+#ifdef Q_OS_UNIX
+    const QString folder = private_folder::find(why);
+    return folder.isEmpty() ? QString() : folder + u'/' + name;
 #else
-    // The runtime folder is the user's own; a bare name would land in the shared temp folder.
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    const QString path = runtime + u'/' + name;
-    if (runtime.isEmpty() || QFile::encodeName(path).size() > socket_path_max) {
-        return name;
-    }
-    return path;
+    Q_UNUSED(why);
+    return name;
 #endif
+}
+
+// Reads until `size` bytes have come or the deadline passes; never more than `size`.
+QByteArray read_at_most(QLocalSocket& socket, qsizetype size, const QDeadlineTimer& deadline) {
+    QByteArray got;
+    while (got.size() < size) {
+        if (socket.bytesAvailable() == 0 &&
+            !socket.waitForReadyRead(int(std::max<qint64>(deadline.remainingTime(), 0)))) {
+            break;
+        }
+        got += socket.read(size - got.size());
+    }
+    return got;
 }
 
 }  // namespace
@@ -53,12 +66,12 @@ single_instance::single_instance(const QString& alert_file_path, QObject* parent
     : QObject(parent), lock_path_(alert_file_path + QStringLiteral(".lock")), lock_(lock_path_) {
     // The folder first, so that the key is the same however the path was spelled.
     QDir().mkpath(QFileInfo(lock_path_).absolutePath());
-    server_name_ = make_server_name(absolute_file_path(alert_file_path));
+    server_name_ = make_server_name(absolute_file_path(alert_file_path), &socket_problem_);
     // A lock is taken over only when no process holds it: at once when its process has gone,
     // and once it is a few seconds old when it cannot be read (cut short by a crash while it was
     // written). A running holder keeps its lock however old it is.
     lock_.setStaleLockTime(std::chrono::seconds(5));
-    connect(&server_, &QLocalServer::newConnection, this, &single_instance::accept_connections);
+    connect(&listener_, &instance_listener::connected, this, &single_instance::serve);
 }
 
 single_instance::outcome single_instance::claim() {
@@ -66,8 +79,6 @@ single_instance::outcome single_instance::claim() {
     waited.start();
     for (;;) {
         if (lock_.tryLock(0)) {
-            // Whatever socket is left belongs to a run that has ended.
-            QLocalServer::removeServer(server_name_);
             listen();
             return outcome::first;
         }
@@ -82,55 +93,66 @@ single_instance::outcome single_instance::claim() {
         if (ask_running_one_to_show()) {
             return outcome::another_running;
         }
-        // The holder may still be starting, or be ending and about to free the lock.
-        if (waited.elapsed() > give_up_ms) {
-            return outcome::another_running;
+        // The holder may still be starting, or be ending and about to free the lock; without
+        // a socket there is nobody to ask.
+        if (server_name_.isEmpty() || waited.elapsed() > give_up_ms) {
+            return outcome::no_answer;
         }
         QThread::msleep(retry_ms);
     }
 }
 
 void single_instance::listen() {
-    server_.setSocketOptions(QLocalServer::UserAccessOption);
-    server_.listen(server_name_);
+    if (!server_name_.isEmpty() && listener_.listen(server_name_, &socket_problem_)) {
+        return;
+    }
+    qWarning(
+        "chimora: no instance socket (%s); a later start cannot bring this one to the "
+        "screen",
+        qUtf8Printable(socket_problem_));
 }
 
 bool single_instance::ask_running_one_to_show() const {
+    if (server_name_.isEmpty()) {
+        return false;
+    }
     QLocalSocket socket;
     socket.connectToServer(server_name_);
     if (!socket.waitForConnected(answer_ms)) {
         return false;
     }
     socket.write(show_request);
-    const QDeadlineTimer deadline(answer_ms);
-    while (!socket.canReadLine()) {
-        if (!socket.waitForReadyRead(int(deadline.remainingTime()))) {
-            return false;
+    return read_at_most(socket, show_answer.size(), QDeadlineTimer(answer_ms)) == show_answer;
+}
+
+void single_instance::serve(QLocalSocket* socket) {
+    // A connection that says nothing is not kept waiting for.
+    auto* idle = new QTimer(socket);
+    idle->setSingleShot(true);
+    connect(idle, &QTimer::timeout, socket, [socket] {
+        socket->abort();
+        socket->deleteLater();
+    });
+    idle->start(request_ms);
+    auto got = std::make_shared<QByteArray>();
+    auto read = [this, socket, got] {
+        // Nothing beyond the request is ever taken in.
+        *got += socket->read(show_request.size() - got->size());
+        if (got->size() < show_request.size()) {
+            return;
         }
-    }
-    return socket.readLine() == show_answer;
-}
-
-void single_instance::accept_connections() {
-    while (QLocalSocket* socket = server_.nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { read_request(socket); });
-        read_request(socket);
-    }
-}
-
-void single_instance::read_request(QLocalSocket* socket) {
-    if (!socket->canReadLine()) {
-        if (socket->bytesAvailable() > show_request.size()) {
+        disconnect(socket, &QLocalSocket::readyRead, this, nullptr);
+        if (*got == show_request) {
+            emit show_requested();
+            socket->write(show_answer);
+            socket->disconnectFromServer();
+        } else {
             socket->abort();
+            socket->deleteLater();
         }
-        return;
-    }
-    if (socket->readLine() == show_request) {
-        emit show_requested();
-        socket->write(show_answer);
-    }
-    socket->disconnectFromServer();
+    };
+    connect(socket, &QLocalSocket::readyRead, this, read);
+    read();
 }
 
 }  // namespace chimora
