@@ -73,6 +73,8 @@ int main(int argc, char* argv[]) {
     chimora::taskbar_exclusion off_taskbar;
     chimora::main window(clock, file, *autostart);
     window.set_reminder_notices(notices.get());
+    window.players().set_program(QCoreApplication::applicationDirPath() +
+                                 QStringLiteral("/" CHIMORA_PLAYER_FROM_PROGRAM));
     // It lives in the tray: no taskbar button, as a window without a title bar should have.
     window.installEventFilter(&off_taskbar);
     QObject::connect(&instance, &chimora::single_instance::show_requested, &window, [&window] {

@@ -6,16 +6,81 @@
 //
 // Starts decoding FILE at once (the slow part), then waits for a line on standard input: "play"
 // starts the sound; "stop", the end of the input, the end of the music or an error ends the
-// process.
-#include <unistd.h>
-
+// process. Only a regular file is played.
 #include <QAudio>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <QSocketNotifier>
+
+#include <cstdlib>
+#include <thread>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#else
+#include <io.h>
+#endif
 
 #include "player/prepared_music.h"
+
+namespace {
+
+int read_input(char* buffer, unsigned size) {
+#ifdef Q_OS_UNIX
+    return int(::read(STDIN_FILENO, buffer, size));
+#else
+    return ::_read(0, buffer, size);
+#endif
+}
+
+// The path the media framework is to read: the file as it was opened and found regular, so that
+// nothing put in its place afterwards is read instead. Empty when it is not a regular file.
+QString opened_music(const QString& path) {
+#ifdef Q_OS_UNIX
+    // Without waiting: opening a named pipe for reading otherwise blocks until a writer comes.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        return {};
+    }
+#ifdef Q_OS_LINUX
+    // Kept open for the life of the process; the framework opens it again through this name.
+    return QStringLiteral("/proc/self/fd/%1").arg(fd);
+#else
+    return path;
+#endif
+#else
+    return QFileInfo(path).isFile() ? path : QString();
+#endif
+}
+
+// Commands are read on a thread of their own: the sound output's start may block while the sound
+// server is stalled, and "stop" and the end of the input must end the player all the same.
+void read_commands(QObject* context, prepared_music* const* music) {
+    QByteArray pending;
+    char buffer[64];
+    for (int got; (got = read_input(buffer, sizeof buffer)) > 0;) {
+        pending.append(buffer, got);
+        for (qsizetype end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n')) {
+            const QByteArray command = pending.left(end);
+            pending.remove(0, end + 1);
+            if (command == "play") {
+                // Run by the event loop, which starts once the music is there.
+                QMetaObject::invokeMethod(
+                    context, [music] { (*music)->play(); }, Qt::QueuedConnection);
+            } else if (command == "stop") {
+                std::_Exit(0);
+            }
+        }
+    }
+    // Nothing is left to flush: the sound server drops the stream with the connection.
+    std::_Exit(0);
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
@@ -26,37 +91,21 @@ int main(int argc, char* argv[]) {
         qWarning("usage: chimora-player FILE");
         return 2;
     }
-
     // A path as stored may be relative to the folder Chimora runs in, which is this one too;
     // the media framework takes only absolute ones.
-    prepared_music music(
-        QFileInfo(args[1]).absoluteFilePath(),
-        QAudio::convertVolume(-6.0f, QAudio::DecibelVolumeScale, QAudio::LinearVolumeScale));
-    QObject::connect(&music, &prepared_music::ended, &app, [] { QCoreApplication::exit(0); });
-    QObject::connect(&music, &prepared_music::failed, &app, [] { QCoreApplication::exit(1); });
+    const QString music_path = opened_music(QFileInfo(args[1]).absoluteFilePath());
+    if (music_path.isEmpty()) {
+        qWarning("chimora-player: %s is not a regular file", qUtf8Printable(args[1]));
+        return 1;
+    }
 
-    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
-    QByteArray pending;
-    QObject::connect(&input, &QSocketNotifier::activated, &app, [&] {
-        char buffer[64];
-        const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
-        if (got <= 0) {
-            music.stop();
-            QCoreApplication::exit(0);
-            return;
-        }
-        pending.append(buffer, got);
-        for (qsizetype end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n')) {
-            const QByteArray command = pending.left(end);
-            pending.remove(0, end + 1);
-            if (command == "play") {
-                music.play();
-            } else if (command == "stop") {
-                music.stop();
-                QCoreApplication::exit(0);
-            }
-        }
-    });
-
+    // Listening before the music is made: finding the sound output may already block.
+    prepared_music* music = nullptr;
+    std::thread(read_commands, &app, &music).detach();
+    prepared_music prepared(music_path, QAudio::convertVolume(-6.0f, QAudio::DecibelVolumeScale,
+                                                              QAudio::LinearVolumeScale));
+    music = &prepared;
+    QObject::connect(music, &prepared_music::ended, &app, [] { QCoreApplication::exit(0); });
+    QObject::connect(music, &prepared_music::failed, &app, [] { QCoreApplication::exit(1); });
     return app.exec();
 }

@@ -109,12 +109,3 @@ void prepared_music::feed() {
         QTimer::singleShot(left_ms + end_grace_ms, this, &prepared_music::ended);
     }
 }
-
-void prepared_music::stop() {
-    feed_timer_.stop();
-    ending_ = true;
-    if (sink_) {
-        // Dropped, not drained: Close cuts the music at once.
-        sink_->reset();
-    }
-}

@@ -20,7 +20,6 @@ class prepared_music : public QObject {
     prepared_music(const QString& file, float volume, QObject* parent = nullptr);
 
     void play();
-    void stop();
 
   signals:
     // The music has been heard to its end.

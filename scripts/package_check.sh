@@ -171,10 +171,13 @@ for size in "${icon_sizes[@]}"; do
 done
 [[ -s /usr/share/icons/hicolor/scalable/apps/chimora.svg ]] || fail "scalable icon missing"
 ok "installed entry, metainfo and hicolor icons (${icon_sizes[*]}, scalable)"
-# The reminder's music plays in a process of its own, found next to the program.
-[[ -x /usr/bin/chimora-player ]] || fail "/usr/bin/chimora-player missing"
-! ldd /usr/bin/chimora-player | grep -q 'not found' || fail "chimora-player: $(ldd /usr/bin/chimora-player)"
-ok "installed /usr/bin/chimora-player, its libraries resolve"
+# The reminder's music plays in a process of its own, in Chimora's private program folder: it
+# is no command of its own, so it stays off the PATH.
+player=/usr/libexec/chimora/chimora-player
+[[ -x $player ]] || fail "$player missing"
+[[ ! -e /usr/bin/chimora-player ]] || fail "chimora-player is installed on the PATH"
+! ldd "$player" | grep -q 'not found' || fail "chimora-player: $(ldd "$player")"
+ok "installed $player, its libraries resolve"
 
 rig=$(mktemp -d /tmp/chimora-pkg.XXXXXX)
 "$here/rig.sh" start "$rig" tint2

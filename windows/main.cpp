@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -29,7 +28,6 @@
 #include "windows/controls.h"
 #include "windows/laid_out_font.h"
 #include "windows/message_box.h"
-#include "windows/music_process.h"
 #include "windows/remainder_frm.h"
 #include "windows/shown_text.h"
 #include "windows/twips.h"
@@ -37,12 +35,6 @@
 namespace chimora {
 
 namespace {
-
-// A player made ready and not claimed (its alert deleted, or shown late behind another) goes.
-constexpr int prepared_music_life_ms = 5000;
-// Alerts that come due together are shown one after the other: players for the first few are
-// enough.
-constexpr qsizetype prepared_music_most = 2;
 
 QAction* add_entry(QMenu* menu, const char* name, const QString& caption) {
     QAction* action = menu->addAction(caption);
@@ -174,6 +166,8 @@ void main::unload() {
     tray_->shell_notify_icon(tray_layer::NIM_DELETE, tray_icon);
     save_table();
     autostart_.write();
+    // No player outlives Chimora, whatever state its sound server is in.
+    players_.end_all();
 }
 
 void main::quit() {
@@ -371,10 +365,8 @@ void main::open_next_reminder() {
     }
     const waiting_reminder next = std::move(pending_reminders_.front());
     pending_reminders_.pop_front();
-    QWidget* window = remainder_.show([&] {
-        return new remainder_frm(*this, next.name, next.music, next.due,
-                                 take_prepared_music(next.music));
-    });
+    QWidget* window = remainder_.show(
+        [&] { return new remainder_frm(*this, next.name, next.music, next.due, &players_); });
     show_waiting_count();
     connect(window, &QObject::destroyed, this,
             [this] { QTimer::singleShot(0, this, &main::open_next_reminder); });
@@ -411,39 +403,7 @@ void main::prepare_reminder(const QString& music) {
     // loaded now rather than in the alert's second.
     fit_title();
     remainder_frm::load_font();
-    // The reminder window's own rule: only a readable regular file reaches a player.
-    const QFileInfo info(music);
-    if (!info.isFile() || !info.isReadable()) {
-        return;
-    }
-    prepared_music_.removeAll(nullptr);
-    for (const QPointer<music_process>& ready : prepared_music_) {
-        if (ready->music() == info.absoluteFilePath()) {
-            return;
-        }
-    }
-    if (prepared_music_.size() >= prepared_music_most) {
-        return;
-    }
-    QPointer<music_process> ready = new music_process(info.absoluteFilePath(), this);
-    prepared_music_.append(ready);
-    QTimer::singleShot(prepared_music_life_ms, this, [this, ready] {
-        if (ready && prepared_music_.removeAll(ready) > 0) {
-            ready->release();
-        }
-    });
-}
-
-music_process* main::take_prepared_music(const QString& music) {
-    const QString path = QFileInfo(music).absoluteFilePath();
-    for (qsizetype k = 0; k < prepared_music_.size(); ++k) {
-        music_process* ready = prepared_music_[k];
-        if (ready && ready->music() == path) {
-            prepared_music_.removeAt(k);
-            return ready;
-        }
-    }
-    return nullptr;
+    players_.prepare(music);
 }
 
 void main::set_timer_enabled(bool on) {

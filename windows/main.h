@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QList>
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <deque>
@@ -15,6 +13,7 @@
 #include "store/alert_list.h"
 #include "store/alert_table.h"
 #include "windows/alert_entry_host.h"
+#include "windows/player_pool.h"
 #include "windows/window_slot.h"
 
 class QLabel;
@@ -29,7 +28,6 @@ class add_alert_frm;
 class alert_file;
 class autostart_entry;
 class clock;
-class music_process;
 class remainder_frm;
 class reminder_notices;
 class tray_layer;
@@ -96,6 +94,7 @@ class main : public QWidget, public alert_list, public alarm_host, public alert_
     alert_table& table() { return table_; }
     alarm_scan& scan() { return scan_; }
     tray_layer& tray() { return *tray_; }
+    player_pool& players() { return players_; }
     QWidget* reminder_window() const;
     QWidget* add_alert_window() const;
     QWidget* about_window() const;
@@ -124,7 +123,6 @@ class main : public QWidget, public alert_list, public alarm_host, public alert_
     void keep_reminder_above();
     void post_notice(QWidget* reminder, const QString& name);
     void fit_title();
-    music_process* take_prepared_music(const QString& music);
     void save_table();
 
     alert_table table_;
@@ -146,8 +144,7 @@ class main : public QWidget, public alert_list, public alarm_host, public alert_
     // The current alert's moment, taken with it by the next reminder.
     QDateTime current_due_;
     std::deque<waiting_reminder> pending_reminders_;
-    // Players made ready for alerts about to come due; each goes if no reminder claims it.
-    QList<QPointer<music_process>> prepared_music_;
+    player_pool players_;
     window_slot<remainder_frm> remainder_;
     window_slot<add_alert_frm> add_alert_;
     window_slot<about_frm> about_;

@@ -1,7 +1,13 @@
 #include "windows/music_process.h"
 
-#include <QCoreApplication>
 #include <QTimer>
+
+#ifdef Q_OS_LINUX
+#include <sys/prctl.h>
+#include <unistd.h>
+
+#include <csignal>
+#endif
 
 namespace chimora {
 
@@ -10,37 +16,51 @@ namespace {
 constexpr int stop_grace_ms = 2000;
 }  // namespace
 
-music_process::music_process(const QString& music, QObject* parent)
-    : QObject(parent), music_(music) {
+music_process::music_process(const QString& program, const QString& music, QObject* keeper)
+    : QObject(keeper), music_(music), keeper_(keeper) {
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process_.setStandardOutputFile(QProcess::nullDevice());
+#ifdef Q_OS_LINUX
+    // Killed with Chimora however Chimora ends; and if Chimora has already gone between the
+    // fork and this line, the player is not started at all.
+    const pid_t parent = ::getpid();
+    process_.setChildProcessModifier([parent] {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent) {
+            ::_exit(127);
+        }
+    });
+#endif
     connect(&process_, &QProcess::finished, this, &music_process::finished);
     connect(&process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart) {
             emit finished();
         }
     });
-    process_.start(QCoreApplication::applicationDirPath() + QStringLiteral("/chimora-player"),
-                   {music_});
+    process_.start(program, {music_});
 }
 
 music_process::~music_process() {
     // Ended without a word: whoever listens to finished() may be going away with this (the
     // window that owns it), and QProcess would report the end from its own destructor.
     disconnect(&process_, nullptr, this, nullptr);
-    if (is_running()) {
-        process_.kill();
-        process_.waitForFinished(stop_grace_ms);
-    }
+    kill();
 }
 
 void music_process::play() {
     process_.write("play\n");
 }
 
+void music_process::kill() {
+    if (is_running()) {
+        process_.kill();
+        process_.waitForFinished(stop_grace_ms);
+    }
+}
+
 void music_process::release() {
-    // Outlives its window: the process is waited for here, not in a destructor.
-    setParent(nullptr);
+    // Outlives its window: held by the keeper until the process has ended.
+    setParent(keeper_);
     disconnect(&process_, nullptr, this, nullptr);
     if (!is_running()) {
         deleteLater();

@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -21,6 +20,7 @@
 #include "windows/laid_out_font.h"
 #include "windows/message_box.h"
 #include "windows/music_process.h"
+#include "windows/player_pool.h"
 #include "windows/shown_text.h"
 #include "windows/twips.h"
 
@@ -46,21 +46,12 @@ constexpr int chosen_snooze_minutes = 10;
 }  // namespace
 
 remainder_frm::remainder_frm(alert_entry_host& host, const QString& name, const QString& music,
-                             const QDateTime& due, music_process* prepared, QWidget* parent)
+                             const QDateTime& due, player_pool* players, QWidget* parent)
     : QFrame(parent, in_sight_window() | Qt::FramelessWindowHint),
       host_(host),
       name_(name),
       music_(music),
-      player_(prepared) {
-    if (player_ && !player_->is_running()) {
-        // It failed to start or to load: the window tries once more itself.
-        player_->release();
-        player_ = nullptr;
-    }
-    if (player_) {
-        player_->setParent(this);
-        connect(player_, &music_process::finished, this, &remainder_frm::release_player);
-    }
+      players_(players) {
     setObjectName(QStringLiteral("remainder_frm"));
     setWindowTitle(QStringLiteral("Chimora reminder"));
     setAccessibleName(QStringLiteral("Chimora reminder"));
@@ -210,17 +201,11 @@ void remainder_frm::start_music() {
         return;
     }
     music_started_ = true;
+    player_ = players_ ? players_->take(music_, this) : nullptr;
     if (!player_) {
-        // Only a readable regular file reaches the player: a folder, a device or a URL plays
-        // nothing, and a named pipe is never opened, since opening one blocks until a writer
-        // comes.
-        const QFileInfo info(music_);
-        if (music_.isEmpty() || !info.isFile() || !info.isReadable()) {
-            return;
-        }
-        player_ = new music_process(info.absoluteFilePath(), this);
-        connect(player_, &music_process::finished, this, &remainder_frm::release_player);
+        return;
     }
+    connect(player_, &music_process::finished, this, &remainder_frm::release_player);
     player_->play();
 }
 

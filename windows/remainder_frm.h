@@ -16,20 +16,21 @@ namespace chimora {
 
 class alert_entry_host;
 class music_process;
+class player_pool;
 
 // Shows one alert's text in large letters and plays its music once. It opens above the other
 // windows without taking the keyboard from the one the user is typing in. The music plays in a
-// player process of its own, made ready before the alert's second when the scan saw it coming
-// (or started when the window shows), and ended when the music ends, fails, or the window
-// closes. The name, and Label1 / Command1, are the first version's: docs/ARCHITECTURE.md,
+// player process of its own, from the pool (made ready before the alert's second when the scan
+// saw it coming, or started when the window shows), and ended when the music ends, fails, or the
+// window closes. The name, and Label1 / Command1, are the first version's: docs/ARCHITECTURE.md,
 // "Glossary". Snooze puts the alert back into the table a chosen length from now.
 class remainder_frm : public QFrame {
     Q_OBJECT
   public:
-    // due: the alert's moment, invalid when its texts name none. prepared: a player already
-    // loaded with music, or null.
+    // due: the alert's moment, invalid when its texts name none. players: where the music's
+    // player comes from; without one the window stays silent.
     remainder_frm(alert_entry_host& host, const QString& name, const QString& music,
-                  const QDateTime& due = {}, music_process* prepared = nullptr,
+                  const QDateTime& due = {}, player_pool* players = nullptr,
                   QWidget* parent = nullptr);
 
     QLabel* Label1;
@@ -63,6 +64,7 @@ class remainder_frm : public QFrame {
     alert_entry_host& host_;
     QString name_;
     QString music_;
+    QPointer<player_pool> players_;
     bool music_started_ = false;
     QPointer<music_process> player_;
 };

@@ -3,10 +3,13 @@
 Started ahead of its moment it decodes but opens no output; told to play it sounds the whole
 file once at half its level (6 dB below full), whatever the file's format; "stop" or the end
 of its input cut the music at once; a file that is no sound ends it with a failure.
-Run from tests/e2e: CHIMORA_BIN=.../chimora /usr/bin/python3 -m unittest -v test_player.py
+Run from tests/e2e:
+    CHIMORA_BIN=.../chimora CHIMORA_PLAYER=.../chimora-player /usr/bin/python3 -m unittest -v \
+        test_player.py
 """
 
 import os
+import signal
 import subprocess
 import sys
 import time
@@ -22,12 +25,23 @@ CHIMORA = os.environ.get("CHIMORA_BIN", "")
 PREPARE_S = 1.5
 
 
+def sound_server_pid(rig):
+    """The rig's PulseAudio, among the processes the rig started."""
+    for line in (rig.dir / "pids").read_text().split():
+        try:
+            if Path(f"/proc/{line}/comm").read_text().strip() == "pulseaudio":
+                return int(line)
+        except (FileNotFoundError, ValueError):
+            continue
+    raise AssertionError("the rig's sound server is not running")
+
+
 class PlayerTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         if not CHIMORA:
             raise unittest.SkipTest("CHIMORA_BIN is not set")
-        cls.player = str(Path(CHIMORA).parent / "chimora-player")
+        cls.player = os.environ["CHIMORA_PLAYER"]
         cls.rig = Rig("none")
         cls.rig.start()
 
@@ -130,6 +144,42 @@ class PlayerTest(unittest.TestCase):
                 player.stdin.flush()
                 self.assertNotEqual(player.wait(timeout=10), 0)
                 self.assertEqual(self.streams(), [])
+
+    def test_what_is_not_a_regular_file_ends_it_at_once(self):
+        """A named pipe with no writer, a folder, a device: nothing is opened that could block."""
+        fifo = self.rig.dir / "pipe.wav"
+        os.mkfifo(fifo)
+        folder = self.rig.dir / "folder.wav"
+        folder.mkdir()
+        for music in (fifo, folder, Path("/dev/zero")):
+            with self.subTest(music.name):
+                player = self.rig.spawn([self.player, str(music)], stdin=subprocess.PIPE)
+                player.stdin.write(b"play\n")
+                player.stdin.flush()
+                self.assertNotEqual(player.wait(timeout=5), 0)
+                self.assertEqual(self.streams(), [])
+
+    def test_stop_and_the_end_of_input_are_honoured_while_the_sound_server_is_stalled(self):
+        music = self.tone("stalled.wav", 5.0, 440)
+        pulse = sound_server_pid(self.rig)
+        for how in ("stop", "end of input"):
+            with self.subTest(how):
+                player = self.rig.spawn([self.player, str(music)], stdin=subprocess.PIPE)
+                os.kill(pulse, signal.SIGSTOP)
+                self.addCleanup(os.kill, pulse, signal.SIGCONT)
+                try:
+                    player.stdin.write(b"play\n")
+                    player.stdin.flush()
+                    if how == "stop":
+                        player.stdin.write(b"stop\n")
+                        player.stdin.flush()
+                    else:
+                        player.stdin.close()
+                    self.assertEqual(player.wait(timeout=3), 0)
+                finally:
+                    os.kill(pulse, signal.SIGCONT)
+                self.rig.wait_for(lambda: not self.streams(), timeout=5,
+                                  what="the sound server to drop the player's stream")
 
 
 if __name__ == "__main__":

@@ -27,6 +27,7 @@
 #include "windows/add_alert_frm.h"
 #include "windows/message_box.h"
 #include "windows/music_process.h"
+#include "windows/player_pool.h"
 #include "windows/remainder_frm.h"
 
 using chimora::remainder_frm;
@@ -119,6 +120,7 @@ class test_remainder_frm : public QObject {
     QTemporaryDir dir_;
     fake_alert_entry_host host_;
     QStringList messages_;
+    chimora::player_pool players_{QStringLiteral(CHIMORA_PLAYER)};
 
     QString tone() {
         const QString path = dir_.filePath(QStringLiteral("tone.wav"));
@@ -318,7 +320,7 @@ class test_remainder_frm : public QObject {
             }
         });
 #endif
-        remainder_frm w(host_, QStringLiteral("Call the bank"), music);
+        remainder_frm w(host_, QStringLiteral("Call the bank"), music, {}, &players_);
         // The player is started with the window, not when it is made.
         QVERIFY(!w.player());
         w.show();
@@ -341,7 +343,7 @@ class test_remainder_frm : public QObject {
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write(QByteArray(4096, '\x5a'));
         out.close();
-        remainder_frm w(host_, QStringLiteral("Call the bank"), junk);
+        remainder_frm w(host_, QStringLiteral("Call the bank"), junk, {}, &players_);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         // Whatever the player made of it, it has ended, and the window holds nothing of it.
@@ -350,7 +352,7 @@ class test_remainder_frm : public QObject {
     }
 
     void close_releases_the_playback_machinery() {
-        auto* w = new remainder_frm(host_, QStringLiteral("Call the bank"), tone());
+        auto* w = new remainder_frm(host_, QStringLiteral("Call the bank"), tone(), {}, &players_);
         w->setAttribute(Qt::WA_DeleteOnClose);
         w->show();
         QVERIFY(w->player());
@@ -366,13 +368,17 @@ class test_remainder_frm : public QObject {
     }
 
     void prepared_player_is_taken_over() {
-        auto* ready = new chimora::music_process(tone());
-        QPointer<chimora::music_process> watch = ready;
-        remainder_frm w(host_, QStringLiteral("Call the bank"), tone(), {}, ready);
-        QCOMPARE(w.player(), ready);
-        QCOMPARE(ready->parent(), &w);
+        players_.prepare(tone());
+        QCOMPARE(players_.prepared(), 1);
+        const QPointer<chimora::music_process> ready =
+            players_.findChild<chimora::music_process*>();
+        remainder_frm w(host_, QStringLiteral("Call the bank"), tone(), {}, &players_);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.player(), ready.data());
+        QCOMPARE(ready->parent(), &w);
+        QCOMPARE(players_.prepared(), 0);
+        const QPointer<chimora::music_process> watch = ready;
         w.close();
         QTRY_VERIFY(!watch && child_processes().isEmpty());
     }
@@ -453,7 +459,7 @@ class test_remainder_frm : public QObject {
         for (int k = 0; k < chimora::alert_capacity; ++k) {
             QVERIFY(host_.add_alert(QString::number(k), "01-01-2030", "1:00:00 AM", ""));
         }
-        auto* w = new remainder_frm(host_, QStringLiteral("Call the bank"), tone());
+        auto* w = new remainder_frm(host_, QStringLiteral("Call the bank"), tone(), {}, &players_);
         w->setAttribute(Qt::WA_DeleteOnClose);
         QPointer<remainder_frm> window = w;
         w->show();
