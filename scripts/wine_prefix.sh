@@ -60,6 +60,9 @@ desktop)
 [HKEY_CURRENT_USER\Software\Wine\Explorer\Desktops]
 "Default"="$1"
 EOF
+    # The desktop is made when the prefix's first window opens: the one wineboot left must go.
+    wineserver -k 2>/dev/null || true
+    wineserver -w
     ;;
 stop)
     if [ -d "$prefix" ]; then

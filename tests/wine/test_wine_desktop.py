@@ -1,0 +1,136 @@
+"""chimora.exe in Wine's desktop: hidden in the tray at start, its Run value, the alert file
+byte for byte, an alert firing at its moment, Quit from the tray menu, a second start.
+
+Wine's clock is the real one (libfaketime does not reach it), so the alert that fires is set a
+few seconds ahead. CHIMORA_WINE_SHOTS names a folder for screenshots of the desktop.
+"""
+
+import os
+import unittest
+from datetime import datetime, timedelta
+from pathlib import Path
+
+from wine_desktop import CHIMORA_EXE, WineDesktop, wait_exit, windows_path
+
+from chimora_driver import CONTROLS, MAIN, REMINDER, TRAY_MENU, WINDOWS, records
+
+MAIN_TITLE = MAIN.strip("^$").replace("\\", "")
+REMINDER_TITLE = REMINDER.strip("^$").replace("\\", "")
+EXAMPLE = records([("Pay rent", "01-01-2099", "9:00:00 AM", r"C:\Music\bell.wav"),
+                   ("Call the dentist", "01-02-2099", "2:30:00 PM", "")])
+
+
+def time_text(moment):
+    return moment.strftime("%I:%M:%S %p").lstrip("0")
+
+
+class WineDesktopTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.desk = WineDesktop().__enter__()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.desk.__exit__()
+
+    def setUp(self):
+        self.desk.alert_file.unlink(missing_ok=True)
+        self.desk.wine("reg", "delete", r"HKLM\Software\Microsoft\Windows\CurrentVersion\Run",
+                       "/v", "Melquist's Chimora", "/f")
+        self.children = []
+
+    def tearDown(self):
+        for child in self.children:
+            self.desk.end(child)
+        self.desk.wait_for(lambda: not self.desk.window(MAIN_TITLE), what="the main window to go")
+
+    def start(self, data):
+        self.desk.alert_file.write_bytes(data)
+        child = self.desk.start_chimora()
+        self.children.append(child)
+        return child
+
+    def shot(self, name):
+        folder = os.environ.get("CHIMORA_WINE_SHOTS")
+        if folder:
+            Path(folder).mkdir(parents=True, exist_ok=True)
+            self.desk.screenshot(Path(folder) / f"{name}.png")
+
+    def tray_menu(self, entry):
+        """Opens the tray menu with the right button and clicks entry."""
+        icon = self.desk.tray_icon()
+        self.desk.click(*icon.centre, button=3)
+        menu = self.desk.wait_for(
+            lambda: next((w for w in self.desk.windows() if "Popup" in w.cls), None),
+            what="the tray menu")
+        step = menu.client.height / len(TRAY_MENU)
+        self.desk.click(menu.client.x + menu.client.width // 2,
+                        int(menu.client.y + step * (TRAY_MENU.index(entry) + 0.5)))
+
+    def test_starts_in_the_tray_and_quits_from_its_menu(self):
+        app = self.start(EXAMPLE)
+        self.desk.wait_for(self.desk.tray_icon, what="the tray icon")
+        self.shot("in-the-tray")
+        self.assertIsNone(self.desk.window(MAIN_TITLE))
+        self.assertEqual(self.desk.run_value(), f'"{windows_path(CHIMORA_EXE)}"')
+        # Removed while it runs, the entry is written again at Quit.
+        self.desk.wine("reg", "delete", r"HKLM\Software\Microsoft\Windows\CurrentVersion\Run",
+                       "/v", "Melquist's Chimora", "/f")
+        self.assertIsNone(self.desk.run_value())
+
+        self.tray_menu("Quit")
+        self.assertEqual(wait_exit(app), 0)
+        self.desk.wait_for(lambda: not self.desk.tray_icon(), what="the icon to go")
+        # The table read at start, written back whole in the ANSI code page with CR LF.
+        self.assertEqual(self.desk.alert_file.read_bytes(), EXAMPLE)
+        self.assertEqual(self.desk.run_value(), f'"{windows_path(CHIMORA_EXE)}"')
+
+    def test_an_alert_fires_at_its_moment(self):
+        due = datetime.now().replace(microsecond=0) + timedelta(seconds=6)
+        self.start(records([("Water the plants", due.strftime("%m-%d-%Y"), time_text(due), "")])
+                   + EXAMPLE)
+        self.desk.wait_for(self.desk.tray_icon, what="the tray icon")
+        reminder = self.desk.wait_for(lambda: self.desk.window(REMINDER_TITLE), timeout=30,
+                                      what="the reminder")
+        fired = datetime.now()
+        self.assertGreaterEqual(fired, due)
+        self.assertLess((fired - due).total_seconds(), 5)
+        main = self.desk.wait_for(lambda: self.desk.window(MAIN_TITLE), what="the main window")
+        self.shot("alert-fired")
+        self.assertEqual(tuple(main.client), tuple(WINDOWS["main"]))
+        self.assertEqual(tuple(reminder.client), tuple(WINDOWS["reminder"]))
+        # The text is drawn in the label: dark pixels there, none in the window's empty band
+        # between the label and the buttons.
+        rows = self.desk.pixels()
+        label = CONTROLS["reminder"]["Label1"]
+
+        def dark(x0, y0, width, height):
+            return sum(1 for y in range(y0, y0 + height) for x in range(x0, x0 + width)
+                       if sum(rows[y][x]) < 3 * 96)
+        self.assertGreater(dark(reminder.client.x + label.x, reminder.client.y + label.y,
+                                label.width, label.height), 200)
+        # Fired alerts leave the file at once.
+        self.desk.wait_for(lambda: self.desk.alert_file.read_bytes() == EXAMPLE,
+                           what="the fired alert to leave the file")
+
+    def test_a_second_start_shows_the_first(self):
+        self.start(EXAMPLE)
+        self.desk.wait_for(self.desk.tray_icon, what="the tray icon")
+        second = self.desk.start_chimora()
+        self.children.append(second)
+        self.assertEqual(wait_exit(second), 0)
+        main = self.desk.wait_for(lambda: self.desk.window(MAIN_TITLE), what="the main window")
+        self.assertEqual(tuple(main.client), tuple(WINDOWS["main"]))
+        self.shot("second-start")
+        self.desk.wait_for(lambda: not self.desk.tray_icon(), what="the icon to go")
+
+    def test_a_double_click_on_the_icon_shows_the_window(self):
+        self.start(EXAMPLE)
+        icon = self.desk.wait_for(self.desk.tray_icon, what="the tray icon")
+        self.desk.click(*icon.centre, repeat=2)
+        self.desk.wait_for(lambda: self.desk.window(MAIN_TITLE), what="the main window")
+        self.desk.wait_for(lambda: not self.desk.tray_icon(), what="the icon to go")
+
+
+if __name__ == "__main__":
+    unittest.main()
