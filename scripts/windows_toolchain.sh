@@ -68,10 +68,13 @@ if [ -f "$prefix/.complete" ]; then
     exit 0
 fi
 
-# A build cut short goes on from the last module it finished.
+# A build cut short goes on from the last module it finished. Qt's configure tests read the
+# toolchain file again and again: they get a copy of their own, which no checkout can move.
 work=$cache/work-$key
 stage=$prefix.partial
 mkdir -p "$work"
+cp "$toolchain_file" "$work/toolchain.cmake"
+common_args=("${common_args[@]/#-DCMAKE_TOOLCHAIN_FILE=*/-DCMAKE_TOOLCHAIN_FILE=$work/toolchain.cmake}")
 
 source_dir() { find "$work" -maxdepth 1 -type d -name "$1-*" | head -n 1; }
 apply_patches() {
