@@ -19,6 +19,7 @@
 #include "desktop/private_folder.h"
 #include "desktop/single_instance.h"
 
+#ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -26,6 +27,7 @@
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <vector>
 
@@ -56,6 +58,7 @@ class later_start {
     std::thread thread_;
 };
 
+#ifdef Q_OS_UNIX
 // A uid no one on the machine uses.
 constexpr uid_t stranger = 64999;
 
@@ -90,6 +93,8 @@ bool closed_by_peer(int fd, int ms) {
         },
         ms);
 }
+
+#endif
 
 }  // namespace
 
@@ -229,6 +234,9 @@ class test_single_instance : public QObject {
         QCOMPARE(shown.count(), 0);
     }
 
+    // The socket's folder, descriptors and peer's user are Unix matters: on Windows the
+    // instance channel is a named pipe that Qt opens to this user alone.
+#ifdef Q_OS_UNIX
     // The socket's folder: the runtime folder only when it is the user's own and closed to
     // others, else a folder of Chimora's own in the temp folder, checked the same way.
     void the_socket_folder_is_private_or_refused_data() {
@@ -353,6 +361,8 @@ class test_single_instance : public QObject {
         QCOMPARE(shown.count(), 1);
     }
 
+#endif
+
     // A server that pours out bytes gets no more than an answer's worth read from it.
     void a_later_start_reads_a_bounded_answer() {
         const QString path = alert_path(QStringLiteral("flood"));
@@ -374,11 +384,15 @@ class test_single_instance : public QObject {
         });
         later_start second(path);
         QTRY_VERIFY_WITH_TIMEOUT(peer && peer->state() == QLocalSocket::UnconnectedState, 10000);
-        // The kernel's buffers hold a little; the rest was never taken.
+#ifdef Q_OS_UNIX
+        // The kernel's buffers hold a little; the rest was never taken. A Windows pipe (Wine's
+        // at least) takes all of it from the writer, read or not.
         QVERIFY2(poured < (8 << 20), qPrintable(QString::number(poured)));
+#endif
         QVERIFY(second.decided(outcome::no_answer));
     }
 
+#ifdef Q_OS_UNIX
     // Out of descriptors, a failed accept pauses the server; it serves again once some are free.
     void the_server_listens_on_after_a_failed_accept() {
         single_instance first(alert_path(QStringLiteral("emfile")));
@@ -451,6 +465,7 @@ class test_single_instance : public QObject {
         QTRY_COMPARE(connected.count(), 1);
         ::close(own);
     }
+#endif
 };
 
 QTEST_GUILESS_MAIN(test_single_instance)
