@@ -17,8 +17,9 @@ import unittest
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
+from chimora_driver import MAIN, REMINDER, ChimoraTest  # noqa: E402
 from rig import Rig  # noqa: E402
-from sound import TONE_RMS, frequency, sound_spans  # noqa: E402
+from sound import TONE_RMS, frequency, sound_spans, write_tone  # noqa: E402
 
 CHIMORA = os.environ.get("CHIMORA_BIN", "")
 # How long a started player is left before "play": long enough to have decoded the start.
@@ -180,6 +181,44 @@ class PlayerTest(unittest.TestCase):
                     os.kill(pulse, signal.SIGCONT)
                 self.rig.wait_for(lambda: not self.streams(), timeout=5,
                                   what="the sound server to drop the player's stream")
+
+
+class NoPlayerLeftTest(ChimoraTest):
+    """Chimora with a reminder playing while the sound server is stalled: Close and Quit leave
+    no player behind."""
+
+    def players_of_this_rig(self):
+        run = f"XDG_RUNTIME_DIR={self.rig.env()['XDG_RUNTIME_DIR']}".encode()
+        found = []
+        for proc in Path("/proc").iterdir():
+            if not proc.name.isdigit():
+                continue
+            try:
+                if ((proc / "comm").read_text().strip() == "chimora-player" and
+                        run in (proc / "environ").read_bytes().split(b"\0")):
+                    found.append(int(proc.name))
+            except (FileNotFoundError, ProcessLookupError, PermissionError):
+                continue
+        return found
+
+    def test_close_and_quit_leave_no_player_while_the_sound_server_is_stalled(self):
+        music = write_tone(self.rig.dir / "long.wav", 20.0, 440)
+        app = self.chimora(faketime="2026-12-20 09:59:57")
+        app.write_file([("Call the bank", "12-20-2026", "10:00:03 AM", str(music))])
+        app.start()
+        pulse = sound_server_pid(self.rig)
+        os.kill(pulse, signal.SIGSTOP)
+        self.addCleanup(os.kill, pulse, signal.SIGCONT)
+        reminder = self.wait_for(lambda: app.windows(REMINDER), timeout=20,
+                                 what="the reminder")[0]
+        self.wait_for(self.players_of_this_rig, what="the reminder's player")
+        app.close_reminder(reminder)
+        # The reminder brought the main window back from the tray: Quit from its Close menu.
+        main = self.wait_for(lambda: app.windows(MAIN), what="the main window")[0]
+        app.choose_close_entry(main, "Quit")
+        self.assertEqual(app.process.wait(timeout=20), 0)
+        self.wait_for(lambda: not self.players_of_this_rig(), timeout=5,
+                      what=f"no player left (still {self.players_of_this_rig()})")
 
 
 if __name__ == "__main__":
