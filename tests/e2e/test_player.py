@@ -2,7 +2,9 @@
 
 Started ahead of its moment it decodes but opens no output; told to play it sounds the whole
 file once at half its level (6 dB below full), whatever the file's format; "stop" or the end
-of its input cut the music at once; a file that is no sound ends it with a failure.
+of its input cut the music at once, also while the sound server is stalled; a file that is no
+sound, or is no regular file, ends it with a failure. Chimora leaves no player behind when it
+quits, whatever state the sound server is in.
 Run from tests/e2e:
     CHIMORA_BIN=.../chimora CHIMORA_PLAYER=.../chimora-player /usr/bin/python3 -m unittest -v \
         test_player.py
@@ -136,28 +138,23 @@ class PlayerTest(unittest.TestCase):
             "empty": b"",
             "cut wav header": self.tone("whole.wav", 1.0, 440).read_bytes()[:30],
         }
+        paths = {}
         for name, data in cases.items():
+            paths[name] = self.rig.dir / f"bad-{name.replace(' ', '-')}.wav"
+            paths[name].write_bytes(data)
+        # Nothing that is not a regular file is opened in a way that could block: a named pipe
+        # with no writer, a folder, a device.
+        paths["named pipe"] = self.rig.dir / "pipe.wav"
+        os.mkfifo(paths["named pipe"])
+        paths["folder"] = self.rig.dir / "folder.wav"
+        paths["folder"].mkdir()
+        paths["device"] = Path("/dev/zero")
+        for name, bad in paths.items():
             with self.subTest(name):
-                bad = self.rig.dir / f"bad-{name.replace(' ', '-')}.wav"
-                bad.write_bytes(data)
                 player = self.rig.spawn([self.player, str(bad)], stdin=subprocess.PIPE)
                 player.stdin.write(b"play\n")
                 player.stdin.flush()
                 self.assertNotEqual(player.wait(timeout=10), 0)
-                self.assertEqual(self.streams(), [])
-
-    def test_what_is_not_a_regular_file_ends_it_at_once(self):
-        """A named pipe with no writer, a folder, a device: nothing is opened that could block."""
-        fifo = self.rig.dir / "pipe.wav"
-        os.mkfifo(fifo)
-        folder = self.rig.dir / "folder.wav"
-        folder.mkdir()
-        for music in (fifo, folder, Path("/dev/zero")):
-            with self.subTest(music.name):
-                player = self.rig.spawn([self.player, str(music)], stdin=subprocess.PIPE)
-                player.stdin.write(b"play\n")
-                player.stdin.flush()
-                self.assertNotEqual(player.wait(timeout=5), 0)
                 self.assertEqual(self.streams(), [])
 
     def test_stop_and_the_end_of_input_are_honoured_while_the_sound_server_is_stalled(self):
@@ -201,7 +198,8 @@ class NoPlayerLeftTest(ChimoraTest):
                 continue
         return found
 
-    def test_close_and_quit_leave_no_player_while_the_sound_server_is_stalled(self):
+    def reminder_playing_on_a_stalled_sound_server(self):
+        """Chimora showing a reminder whose player is stuck on the stopped sound server."""
         music = write_tone(self.rig.dir / "long.wav", 20.0, 440)
         app = self.chimora(faketime="2026-12-20 09:59:57")
         app.write_file([("Call the bank", "12-20-2026", "10:00:03 AM", str(music))])
@@ -212,14 +210,25 @@ class NoPlayerLeftTest(ChimoraTest):
         reminder = self.wait_for(lambda: app.windows(REMINDER), timeout=20,
                                  what="the reminder")[0]
         self.wait_for(self.players_of_this_rig, what="the reminder's player")
+        return app, reminder
+
+    def assert_no_player_left(self):
+        self.wait_for(lambda: not self.players_of_this_rig(), timeout=5,
+                      what=f"no player left (still {self.players_of_this_rig()})")
+
+    def test_close_and_quit_leave_no_player_while_the_sound_server_is_stalled(self):
+        app, reminder = self.reminder_playing_on_a_stalled_sound_server()
         app.close_reminder(reminder)
         # The reminder brought the main window back from the tray: Quit from its Close menu.
         main = self.wait_for(lambda: app.windows(MAIN), what="the main window")[0]
         app.choose_close_entry(main, "Quit")
         self.assertEqual(app.process.wait(timeout=20), 0)
-        self.wait_for(lambda: not self.players_of_this_rig(), timeout=5,
-                      what=f"no player left (still {self.players_of_this_rig()})")
+        self.assert_no_player_left()
 
+    def test_a_player_dies_with_a_killed_chimora(self):
+        app, _ = self.reminder_playing_on_a_stalled_sound_server()
+        app.kill()
+        self.assert_no_player_left()
 
 if __name__ == "__main__":
     unittest.main()
