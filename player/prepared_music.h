@@ -4,6 +4,7 @@
 #include <QAudioDecoder>
 #include <QAudioSink>
 #include <QByteArray>
+#include <QFile>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -33,6 +34,10 @@ class prepared_music : public QObject {
     void open_output();
     bool all_written() const;
 
+#ifdef Q_OS_WIN
+    // What the decoder reads on Windows (see the constructor); declared first, gone last.
+    QFile source_;
+#endif
     QAudioDecoder decoder_;
     std::unique_ptr<QAudioSink> sink_;
     QIODevice* output_ = nullptr;

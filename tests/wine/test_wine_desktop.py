@@ -6,6 +6,7 @@ few seconds ahead. CHIMORA_WINE_SHOTS names a folder for screenshots of the desk
 """
 
 import os
+import subprocess
 import unittest
 from datetime import datetime, timedelta
 from pathlib import Path
@@ -85,10 +86,20 @@ class WineDesktopTest(unittest.TestCase):
         self.assertEqual(self.desk.alert_file.read_bytes(), EXAMPLE)
         self.assertEqual(self.desk.run_value(), f'"{windows_path(CHIMORA_EXE)}"')
 
-    def test_an_alert_fires_at_its_moment(self):
+    def sink_inputs(self):
+        return self.desk.rig.run(["pactl", "list", "short", "sink-inputs"], capture_output=True,
+                                 text=True).stdout.splitlines()
+
+    def test_an_alert_fires_at_its_moment_and_plays_its_music(self):
+        tone = self.desk.rig.dir / "tone.wav"
+        subprocess.run(["sox", "-n", "-r", "44100", "-c", "2", "-b", "16", str(tone), "synth",
+                        "1.5", "sine", "440", "vol", "0.5"], check=True)
+        recording = self.desk.rig.dir / "played.wav"
+        self.desk.rig.record_start(recording)
         due = datetime.now().replace(microsecond=0) + timedelta(seconds=6)
-        self.start(records([("Water the plants", due.strftime("%m-%d-%Y"), time_text(due), "")])
-                   + EXAMPLE)
+        fired_alert = ("Water the plants", due.strftime("%m-%d-%Y"), time_text(due),
+                       windows_path(tone))
+        self.start(records([fired_alert]) + EXAMPLE)
         self.desk.wait_for(self.desk.tray_icon, what="the tray icon")
         reminder = self.desk.wait_for(lambda: self.desk.window(REMINDER_TITLE), timeout=30,
                                       what="the reminder")
@@ -112,6 +123,17 @@ class WineDesktopTest(unittest.TestCase):
         # Fired alerts leave the file at once.
         self.desk.wait_for(lambda: self.desk.alert_file.read_bytes() == EXAMPLE,
                            what="the fired alert to leave the file")
+        # The music, through Wine's PulseAudio driver into the rig's sink: the player's stream
+        # comes and goes.
+        self.desk.wait_for(self.sink_inputs, what="the player's sound stream")
+        self.desk.wait_for(lambda: not self.sink_inputs(), what="the music to end")
+        self.desk.rig.record_stop()
+        start = self.desk.rig.first_sound_offset(recording)
+        self.assertIsNotNone(start, "nothing was heard")
+        # A tone at half of full scale, played 6 dB down: peaks near a quarter.
+        heard = self.desk.rig.sound_stats(recording, start=start, duration=1.0)
+        self.assertGreater(heard["rms"], 0.1)
+        self.assertLess(heard["max"], 0.3)
 
     def test_a_second_start_shows_the_first(self):
         self.start(EXAMPLE)
