@@ -395,6 +395,11 @@ class test_single_instance : public QObject {
 #ifdef Q_OS_UNIX
     // Out of descriptors, a failed accept pauses the server; it serves again once some are free.
     void the_server_listens_on_after_a_failed_accept() {
+        if (qEnvironmentVariableIsSet("CHIMORA_SANITIZED")) {
+            // UBSan's type checks probe memory through a pipe of their own, and report every
+            // call as a fault while no descriptor is left.
+            QSKIP("the sanitizers need descriptors of their own");
+        }
         single_instance first(alert_path(QStringLiteral("emfile")));
         QSignalSpy shown(&first, &single_instance::show_requested);
         QCOMPARE(first.claim(), outcome::first);
