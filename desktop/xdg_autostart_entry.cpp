@@ -5,7 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStandardPaths>
+
+#include "store/home_folders.h"
 
 namespace chimora {
 
@@ -14,9 +15,9 @@ std::unique_ptr<autostart_entry> autostart_entry::for_this_desktop() {
 }
 
 xdg_autostart_entry::xdg_autostart_entry()
-    : xdg_autostart_entry(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                              QStringLiteral("/autostart/chimora.desktop"),
-                          QCoreApplication::applicationFilePath()) {}
+    : xdg_autostart_entry(
+          home_folders::config_home() + QStringLiteral("/autostart/chimora.desktop"),
+          QCoreApplication::applicationFilePath()) {}
 
 xdg_autostart_entry::xdg_autostart_entry(QString entry_path, QString executable)
     : path_(std::move(entry_path)), executable_(std::move(executable)) {}

@@ -1,10 +1,13 @@
 // Any bytes as the alert file. The line reader agrees with a plain reading of the line rules
 // however the bytes arrive; the loader keeps to the table's 101 slots, fills List1 with exactly
-// the table's lines and decodes every line on its own; a save and a reload give the same table,
-// and no temporary file is left beside the saved one. The first byte picks the mode: the rest
+// the table's lines and decodes every line on its own, in the code page or, when the file is not
+// valid in it, in Windows-1252; a load that did not use every byte asks for a copy, and the copy
+// is the file byte for byte; a save and a reload give the same table, and no temporary file is
+// left beside the saved one. The first byte picks the mode: the rest
 // either is the file, or is a table of arbitrary UTF-16 texts to save and load back.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <cstdint>
@@ -16,11 +19,13 @@
 #include "store/alert_file.h"
 #include "store/alert_table.h"
 #include "store/line_reader.h"
+#include "store/windows_1252.h"
 #include "support/fake_alert_list.h"
 
 using chimora::alert_capacity;
 using chimora::alert_file;
 using chimora::alert_table;
+using chimora::decode_windows_1252;
 using chimora::line_reader;
 using chimora::fuzzing::check;
 using chimora::fuzzing::trickle_device;
@@ -29,9 +34,18 @@ using chimora::testing::fake_alert_list;
 namespace {
 
 // The line rules read one byte at a time: a CR ends a line, an LF right after a CR is part of
-// that line end, and the end of the data ends a last line that has begun.
+// that line end, and the end of the data ends a last line that has begun. Data without any CR
+// has LF line ends.
 QList<QByteArray> plain_lines(const QByteArray& bytes) {
     QList<QByteArray> lines;
+    if (!bytes.contains('\r')) {
+        lines = bytes.split('\n');
+        // Split leaves an empty piece after a last LF, or for no data at all.
+        if (lines.last().isEmpty()) {
+            lines.removeLast();
+        }
+        return lines;
+    }
     QByteArray line;
     bool begun = false;
     bool after_cr = false;
@@ -87,6 +101,8 @@ void check_table_and_list(const alert_table& table, const fake_alert_list& list)
 // compares it with what should come back.
 void check_save_and_reload(const alert_table& table, const alert_table& expected,
                            const QString& path) {
+    // A new file: a save never replaces one it has not read.
+    QFile::remove(path);
     alert_file out(path);
     check(out.save_alert_file(table), "save");
     check(QDir(work_dir().path()).entryList(QDir::Files | QDir::Hidden | QDir::System) ==
@@ -112,7 +128,7 @@ void fuzz_file_bytes(const QByteArray& bytes) {
         sizes.append(1 + (static_cast<unsigned char>(bytes[k]) & 63));
     }
     trickle_device device(bytes, sizes);
-    line_reader reader(device);
+    line_reader reader(device, line_reader::line_end_of(bytes));
     for (const QByteArray& expected : lines) {
         const std::optional<QByteArray> got = reader.read_line();
         check(got && *got == expected, "line reader gives the plain reading's lines");
@@ -129,14 +145,35 @@ void fuzz_file_bytes(const QByteArray& bytes) {
     check_table_and_list(table, list);
     const qsizetype records = std::min<qsizetype>(lines.size() / 4, alert_capacity);
     check(table.alert_count == records, "every complete record up to the capacity");
+    QStringDecoder whole(QStringConverter::System);
+    const QString all = whole(bytes);
+    const bool recoded = whole.hasError();
     for (int k = 0; k < table.alert_count; ++k) {
         for (int field = 0; field < 4; ++field) {
-            // Each line on its own: a broken character at the end of one line must not reach
-            // into the next.
+            const QByteArray& line = lines[4 * k + field];
             QStringDecoder decode(QStringConverter::System, QStringConverter::Flag::Stateless);
-            check(slot_texts(table, k)[field] == QString(decode(lines[4 * k + field])),
+            check(slot_texts(table, k)[field] ==
+                      (recoded ? decode_windows_1252(line) : QString(decode(line))),
                   "each text is its own line, decoded");
         }
+    }
+    // Lines the table did not take, other than ones of nothing but line ends, or text read in
+    // another code page, would be lost by a save.
+    bool unused = false;
+    for (qsizetype k = 4 * records; k < lines.size(); ++k) {
+        unused = unused || lines[k].count('\n') != lines[k].size();
+    }
+    check(file.needs_copy() == (unused || recoded),
+          "a copy is asked for exactly when a save would lose bytes");
+    if (file.needs_copy()) {
+        check(file.keep_original(), "the copy is kept");
+        const QString copy = file.take_kept_copy();
+        check(QFileInfo(copy).fileName().startsWith(QStringLiteral("input.ini.")),
+              "the copy is named after the file");
+        QFile kept(copy);
+        check(kept.open(QIODevice::ReadOnly) && kept.readAll() == bytes,
+              "the copy is the file, byte for byte");
+        kept.remove();
     }
     QFile::remove(in_path);
     check_save_and_reload(table, table, work_dir().filePath(QStringLiteral("saved.ini")));

@@ -83,7 +83,14 @@ std::optional<calendar_date> check_date(const QString& text) {
             expected = {*numbers[2], *numbers[0], *numbers[1]};
         }
     }
-    check_reading(got, m.hasMatch(), numbers, expected, "date text read as month-day-year");
+    // Only a day of the calendar, years 1 to 9999, reads.
+    const bool real =
+        expected.year >= 1 && expected.year <= 9999 && expected.month >= 1 &&
+        expected.month <= 12 && expected.day >= 1 &&
+        expected.day <= QDate(int(expected.year), int(expected.month), 1).daysInMonth();
+    // Numbers too large to matter are no real day either.
+    check_reading(got, m.hasMatch() && numbers[0] && numbers[1] && numbers[2] && real, numbers,
+                  expected, "date text read as month-day-year, real days only");
     return got;
 }
 
@@ -93,6 +100,8 @@ std::optional<time_of_day> check_time(const QString& text) {
     const QRegularExpressionMatch m = form.match(text);
     const std::optional<time_of_day> got = time_of_day::read(text);
     time_of_day expected;
+    // Numbers too large to matter are no real time either.
+    bool real = false;
     std::array<std::optional<qint64>, 3> numbers;
     if (m.hasMatch()) {
         numbers = {plain_number(m.captured(1)), plain_number(m.captured(2)),
@@ -106,9 +115,13 @@ std::optional<time_of_day> check_time(const QString& text) {
                 hour += 12;
             }
             expected = {hour, *numbers[1], *numbers[2]};
+            // Only a time a clock shows reads.
+            real = *numbers[0] <= (marker.isEmpty() ? 23 : 12) && *numbers[1] <= 59 &&
+                   *numbers[2] <= 59;
         }
     }
-    check_reading(got, m.hasMatch(), numbers, expected, "time text read onto the 24-hour clock");
+    check_reading(got, m.hasMatch() && real, numbers, expected,
+                  "time text read onto the 24-hour clock, real times only");
     return got;
 }
 

@@ -31,6 +31,10 @@ std::optional<time_of_day> time_of_day::read(QStringView text) {
     if (!hour || !minute || !secs) {
         return std::nullopt;
     }
+    // As for dates: a time no clock shows counts as unreadable.
+    if (*hour > (half == marker::none ? 23 : 12) || *minute > 59 || *secs > 59) {
+        return std::nullopt;
+    }
     if (half == marker::am && *hour == 12) {
         *hour = 0;
     } else if (half == marker::pm && *hour != 12) {

@@ -1,52 +1,101 @@
 #include "store/alert_file.h"
 
 #ifdef Q_OS_UNIX
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #endif
 
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStandardPaths>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
 #include "store/alert_list.h"
 #include "store/alert_table.h"
+#include "store/home_folders.h"
 #include "store/line_reader.h"
+#include "store/regular_file.h"
+#include "store/windows_1252.h"
 
 namespace chimora {
 
-alert_file::alert_file(QString path) : path_(std::move(path)) {}
+namespace {
 
-QString alert_file::default_path() {
-#ifdef Q_OS_WIN
-    return QStringLiteral("C:/chimora.ini");
+QByteArray digest_of(const QByteArray& bytes) {
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
+// What a stat tells of the file, to notice a change without reading it.
+QByteArray stamp_of(const QString& path) {
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) {
+        return {};
+    }
+    return QByteArray::number(qulonglong(st.st_dev)) + ' ' +
+           QByteArray::number(qulonglong(st.st_ino)) + ' ' +
+           QByteArray::number(qlonglong(st.st_size)) + ' ' +
+           QByteArray::number(qlonglong(st.st_mtim.tv_sec)) + '.' +
+           QByteArray::number(qlonglong(st.st_mtim.tv_nsec)) + ' ' +
+           QByteArray::number(qlonglong(st.st_ctim.tv_sec)) + '.' +
+           QByteArray::number(qlonglong(st.st_ctim.tv_nsec));
 #else
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-           QStringLiteral("/chimora/chimora.ini");
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        return {};
+    }
+    return QByteArray::number(info.size()) + ' ' +
+           QByteArray::number(info.lastModified().toMSecsSinceEpoch());
 #endif
 }
 
-alert_file::load_outcome alert_file::load_alert_file(alert_table& table, alert_list& list) {
-    QFile file(path_);
-    if (!file.exists()) {
-        return load_outcome::missing;
+struct parsed_file {
+    QList<alert_record> records;
+    // Bytes after the last record taken, line ends aside, or text re-read in another code
+    // page: a save would not give them back.
+    bool all_used = true;
+    bool recoded = false;
+};
+
+bool only_line_ends(QByteArrayView bytes) {
+    for (const char c : bytes) {
+        if (c != '\r' && c != '\n') {
+            return false;
+        }
     }
-    if (QFileInfo(path_).isDir() || !file.open(QIODevice::ReadOnly)) {
-        error_ = QFileInfo(path_).isDir() ? QStringLiteral("It is a folder, not a file.")
-                                          : file.errorString();
-        saves_blocked_ = true;
-        return load_outcome::unreadable;
+    return true;
+}
+
+parsed_file parse(const QByteArray& bytes, QList<alert_record> waiting) {
+    parsed_file out;
+    // A file in the code page is read in it. One that is not is taken to come from Windows in
+    // its Western code page, so that its text shows as written instead of as broken characters.
+    QStringDecoder check(QStringConverter::System);
+    constexpr qsizetype piece = 64 * 1024;
+    for (qsizetype at = 0; at < bytes.size() && !check.hasError(); at += piece) {
+        const QString decoded =
+            check.decode(QByteArrayView(bytes).sliced(at, std::min(piece, bytes.size() - at)));
     }
+    out.recoded = check.hasError();
     // Stateless: each line is decoded on its own, so a character cut at the end of one line
     // cannot swallow the first bytes of the next.
-    QStringDecoder decode(QStringConverter::System, QStringConverter::Flag::Stateless);
-    line_reader reader(file);
-    while (!table.is_full()) {
+    QStringDecoder system(QStringConverter::System, QStringConverter::Flag::Stateless);
+    const auto decode = [&](const QByteArray& line) {
+        return out.recoded ? decode_windows_1252(line) : QString(system(line));
+    };
+    QBuffer device;
+    device.setData(bytes);
+    device.open(QIODevice::ReadOnly);
+    line_reader reader(device, line_reader::line_end_of(bytes));
+    qint64 used = 0;
+    for (;;) {
         QByteArray fields[4];
         bool complete = true;
         for (QByteArray& field : fields) {
@@ -60,56 +109,272 @@ alert_file::load_outcome alert_file::load_alert_file(alert_table& table, alert_l
         if (!complete) {
             break;
         }
-        table.put_record(decode(fields[0]), decode(fields[1]), decode(fields[2]),
-                         decode(fields[3]));
-        list.add_line(table.make_alert_line(table.alert_count - 1));
+        alert_record record{decode(fields[0]), decode(fields[1]), decode(fields[2]),
+                            decode(fields[3])};
+        // A reminder waiting to be shown is in the file, but not in the table.
+        if (const qsizetype waits = waiting.indexOf(record); waits >= 0) {
+            waiting.removeAt(waits);
+        } else if (out.records.size() < alert_capacity) {
+            out.records.append(std::move(record));
+        } else {
+            break;
+        }
+        used = reader.consumed();
+        if (out.records.size() == alert_capacity && waiting.isEmpty()) {
+            break;
+        }
     }
-    if (reader.failed()) {
-        // Part of the file could not be read: what was read is kept, but saving over the
-        // rest would lose it.
-        error_ = file.errorString();
-        saves_blocked_ = true;
-        return load_outcome::unreadable;
-    }
-    return load_outcome::loaded;
+    out.all_used = only_line_ends(QByteArrayView(bytes).sliced(used));
+    return out;
 }
 
-bool alert_file::save_alert_file(const alert_table& table) {
-    if (saves_blocked_) {
-        return false;
+// Creates the missing folders of `folder`, private to the user: alerts are private notes.
+bool make_private_folders(const QString& folder) {
+    QStringList missing;
+    for (QString at = QDir::cleanPath(folder); !QFileInfo(at).isDir();) {
+        missing.prepend(at);
+        const QString parent = QFileInfo(at).path();
+        if (parent == at) {
+            break;
+        }
+        at = parent;
     }
-    const QFileInfo info(path_);
-    if (!QDir().mkpath(info.absolutePath())) {
-        error_ = QStringLiteral("The folder %1 could not be created.").arg(info.absolutePath());
-        return false;
+    for (const QString& at : missing) {
+#ifdef Q_OS_UNIX
+        if (::mkdir(QFile::encodeName(at).constData(), 0700) != 0 && errno != EEXIST) {
+            return false;
+        }
+#else
+        if (!QDir().mkdir(at) && !QFileInfo(at).isDir()) {
+            return false;
+        }
+#endif
     }
+    return true;
+}
+
+QByteArray file_bytes(const alert_table& table, const QList<alert_record>& waiting) {
     // Stateless for the same reason: a broken character at the end of one value stays in it.
     QStringEncoder encode(QStringConverter::System, QStringConverter::Flag::Stateless);
+    QList<std::array<const QString*, 4>> rows;
+    rows.reserve(waiting.size() + table.alert_count);
+    for (const alert_record& record : waiting) {
+        rows.append({&record.name, &record.date, &record.time, &record.music});
+    }
+    for (int k = 0; k < table.alert_count; ++k) {
+        rows.append({&table.alert_names[k], &table.alert_dates[k], &table.alert_times[k],
+                     &table.alert_music[k]});
+    }
     // Sized once for the longest the text can encode to, and encoded in place: appending value
     // by value regrows the buffer and copies the file over and over.
     qsizetype most = 0;
-    for (int k = 0; k < table.alert_count; ++k) {
-        for (const QString* value : {&table.alert_names[k], &table.alert_dates[k],
-                                     &table.alert_times[k], &table.alert_music[k]}) {
+    for (const auto& row : rows) {
+        for (const QString* value : row) {
             most += encode.requiredSpace(value->size()) + 2;
         }
     }
     QByteArray bytes(most, Qt::Uninitialized);
     char* end = bytes.data();
-    for (int k = 0; k < table.alert_count; ++k) {
-        for (const QString* value : {&table.alert_names[k], &table.alert_dates[k],
-                                     &table.alert_times[k], &table.alert_music[k]}) {
+    for (const auto& row : rows) {
+        for (const QString* value : row) {
             end = encode.appendToBuffer(end, *value);
             *end++ = '\r';
             *end++ = '\n';
         }
     }
     bytes.truncate(end - bytes.data());
+    return bytes;
+}
+
+}  // namespace
+
+alert_file::alert_file(QString path) : path_(std::move(path)) {}
+
+QString alert_file::default_path() {
+#ifdef Q_OS_WIN
+    return QStringLiteral("C:/chimora.ini");
+#else
+    return home_folders::data_home() + QStringLiteral("/chimora/chimora.ini");
+#endif
+}
+
+alert_file::load_outcome alert_file::load_alert_file(alert_table& table, alert_list& list) {
+    return read_into(table, list, {});
+}
+
+alert_file::load_outcome alert_file::reload(alert_table& table, alert_list& list,
+                                            const QList<alert_record>& waiting) {
+    return read_into(table, list, waiting);
+}
+
+alert_file::load_outcome alert_file::read_into(alert_table& table, alert_list& list,
+                                               const QList<alert_record>& waiting) {
+    stale_ = false;
+    const QByteArray stamp = stamp_of(path_);
+    regular_file::contents file = regular_file::read(path_);
+    if (file.result == regular_file::outcome::refused) {
+        error_ = file.error;
+        saves_blocked_ = true;
+        known_ = state::unreadable;
+        known_stamp_ = stamp;
+        return load_outcome::unreadable;
+    }
+    saves_blocked_ = false;
+    error_.clear();
+    const parsed_file got = parse(file.bytes, waiting);
+    table = alert_table();
+    list.clear_lines();
+    for (const alert_record& record : got.records) {
+        table.put_record(record.name, record.date, record.time, record.music);
+        list.add_line(table.make_alert_line(table.alert_count - 1));
+    }
+    if (got.all_used && !got.recoded) {
+        original_.clear();
+    } else {
+        original_ = file.bytes;
+        copy_reason_ = got.all_used ? QStringLiteral("windows-1252") : QStringLiteral("unread");
+    }
+    if (file.result == regular_file::outcome::missing) {
+        known_ = state::missing;
+        known_digest_.clear();
+        known_stamp_.clear();
+        return load_outcome::missing;
+    }
+    remember(state::content, file.bytes);
+    known_stamp_ = stamp;
+    return load_outcome::loaded;
+}
+
+void alert_file::remember(state what, const QByteArray& bytes) {
+    known_ = what;
+    known_digest_ = digest_of(bytes);
+}
+
+bool alert_file::changed_on_disk(bool quick) {
+    const QByteArray stamp = stamp_of(path_);
+    if (quick && stamp == known_stamp_) {
+        return false;
+    }
+    const regular_file::contents file = regular_file::read(path_);
+    bool changed = false;
+    switch (file.result) {
+        case regular_file::outcome::missing:
+            changed = known_ != state::missing;
+            break;
+        case regular_file::outcome::refused:
+            changed = known_ != state::unreadable;
+            break;
+        case regular_file::outcome::read:
+            changed = known_ != state::content || digest_of(file.bytes) != known_digest_;
+            break;
+    }
+    if (!changed) {
+        // Touched but the same: the next quick look need not read it again.
+        known_stamp_ = stamp;
+    }
+    return changed;
+}
+
+bool alert_file::keep_original() {
+    if (original_.isEmpty()) {
+        return true;
+    }
+    const QFileInfo info(path_);
+    const QDir folder = info.dir();
+    const QString prefix = info.fileName() + QLatin1Char('.');
+    // One copy of the same bytes is enough: a run that ends before it saves would otherwise add
+    // another at every start.
+    for (const QFileInfo& earlier :
+         folder.entryInfoList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden)) {
+        if (earlier.size() != original_.size()) {
+            continue;
+        }
+        const regular_file::contents copy = regular_file::read(earlier.filePath());
+        if (copy.result == regular_file::outcome::read && copy.bytes == original_) {
+            kept_copy_ = earlier.filePath();
+            original_.clear();
+            return true;
+        }
+    }
+    const QString stem = prefix + copy_reason_ + QLatin1Char('-') +
+                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    for (int k = 1; k < 1000; ++k) {
+        const QString name = k == 1 ? stem : stem + QLatin1Char('-') + QString::number(k);
+        QFile copy(folder.filePath(name));
+        // NewOnly: an earlier copy is never overwritten.
+#ifdef Q_OS_UNIX
+        const bool opened = copy.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+#else
+        const bool opened = copy.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+#endif
+        if (!opened) {
+            if (copy.exists()) {
+                continue;
+            }
+            error_ = QStringLiteral("No copy of it could be kept: %1").arg(copy.errorString());
+            return false;
+        }
+        bool written = copy.write(original_) == original_.size() && copy.flush();
+#ifdef Q_OS_UNIX
+        written = written && ::fsync(copy.handle()) == 0;
+#endif
+        if (!written) {
+            error_ = QStringLiteral("No copy of it could be kept: %1").arg(copy.errorString());
+            copy.close();
+            copy.remove();
+            return false;
+        }
+        kept_copy_ = copy.fileName();
+        original_.clear();
+        return true;
+    }
+    error_ = QStringLiteral("No copy of it could be kept: too many copies.");
+    return false;
+}
+
+QString alert_file::take_kept_copy() {
+    return std::exchange(kept_copy_, QString());
+}
+
+bool alert_file::save_alert_file(const alert_table& table, const QList<alert_record>& waiting) {
+    if (saves_blocked_) {
+        return false;
+    }
+    // Read before it is replaced: an edit made meanwhile is read, never overwritten.
+    if (changed_on_disk()) {
+        stale_ = true;
+        error_ = QStringLiteral("It changed on disk and is read again first.");
+        return false;
+    }
+    const QByteArray bytes = file_bytes(table, waiting);
+    if (known_ == state::content && digest_of(bytes) == known_digest_) {
+        return true;
+    }
+    if (!keep_original()) {
+        return false;
+    }
+    const QFileInfo info(path_);
+    if (!make_private_folders(info.absolutePath())) {
+        error_ = QStringLiteral("The folder %1 could not be created.").arg(info.absolutePath());
+        return false;
+    }
+    const bool created = !info.exists();
     QSaveFile file(path_);
     if (!file.open(QIODevice::WriteOnly)) {
         error_ = file.errorString();
         return false;
     }
+#ifdef Q_OS_UNIX
+    // A new file is private; an existing one keeps the mode it has.
+    if (created && !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        error_ = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+#else
+    (void)created;
+#endif
     if (file.write(bytes) != bytes.size() || !file.flush()) {
         error_ = file.errorString();
         file.cancelWriting();
@@ -128,6 +393,8 @@ bool alert_file::save_alert_file(const alert_table& table) {
         error_ = file.errorString();
         return false;
     }
+    remember(state::content, bytes);
+    known_stamp_ = stamp_of(path_);
     error_.clear();
     return true;
 }

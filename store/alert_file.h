@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
+
+#include "store/alert_record.h"
 
 namespace chimora {
 
@@ -8,7 +12,8 @@ class alert_list;
 class alert_table;
 
 // The alert file: four lines per alert (name, date text, time text, music path), each ended by
-// CR LF, in the system code page, no header. It is replaced atomically on every save.
+// CR LF, in the system code page, no header. It holds the reminders waiting to be shown first,
+// then the table. It is replaced atomically, and never over a version Chimora has not read.
 class alert_file {
   public:
     enum class load_outcome { loaded, missing, unreadable };
@@ -21,21 +26,53 @@ class alert_file {
     const QString& path() const { return path_; }
 
     // Fills an empty table and list with the file's complete records, at most the table's
-    // capacity. A file that exists but cannot be read is left alone for the rest of the run:
-    // every later save refuses, so it is never replaced by an empty table.
+    // capacity. A file that cannot be read is left alone: saves refuse until it has been read.
     load_outcome load_alert_file(alert_table& table, alert_list& list);
+    // Reads the file again into the table and list, which then hold what it holds, less one
+    // record for each reminder in `waiting` (those are kept in the file, not in the table). A
+    // file that cannot be read leaves the table as it is.
+    load_outcome reload(alert_table& table, alert_list& list, const QList<alert_record>& waiting);
 
-    // Writes the live slots. Returns false and sets error() when the file could not be replaced;
-    // the previous file is then untouched.
-    bool save_alert_file(const alert_table& table);
+    // The file on disk is no longer what was last read or written: its content is read and
+    // compared. `quick` reads it only when a stat tells of a change (size, times, identity).
+    bool changed_on_disk(bool quick = false);
+
+    // Writes `waiting`, then the live slots. Returns false and sets error() when the file was
+    // not replaced: it could not be, or it changed on disk since it was last read (stale()).
+    // The previous file is then untouched.
+    bool save_alert_file(const alert_table& table, const QList<alert_record>& waiting = {});
 
     bool saves_blocked() const { return saves_blocked_; }
+    bool stale() const { return stale_; }
     const QString& error() const { return error_; }
 
+    // The last load could not use every byte of the file as it was (records or text it gave up
+    // on, text in another code page): a save would lose them unless a copy is kept first.
+    bool needs_copy() const { return !original_.isEmpty(); }
+    // Keeps the original whole beside the file, under a new name (or finds an identical copy
+    // kept before). save_alert_file does this itself first when it is needed.
+    bool keep_original();
+    // The copy kept last, once, so that the user is told its name.
+    QString take_kept_copy();
+
   private:
+    // What the file was when it was last read or written.
+    enum class state { missing, unreadable, content };
+
+    load_outcome read_into(alert_table& table, alert_list& list,
+                           const QList<alert_record>& waiting);
+    void remember(state what, const QByteArray& bytes);
+
     QString path_;
     QString error_;
     bool saves_blocked_ = false;
+    bool stale_ = false;
+    state known_ = state::missing;
+    QByteArray known_digest_;
+    QByteArray known_stamp_;
+    QByteArray original_;
+    QString copy_reason_;
+    QString kept_copy_;
 };
 
 }  // namespace chimora

@@ -8,13 +8,19 @@ namespace {
 constexpr qint64 chunk_size = 64 * 1024;
 }
 
-line_reader::line_reader(QIODevice& device) : device_(device) {}
+line_reader::line_reader(QIODevice& device, line_end end)
+    : device_(device), end_(end == line_end::cr ? '\r' : '\n') {}
+
+line_reader::line_end line_reader::line_end_of(const QByteArray& bytes) {
+    return bytes.contains('\r') ? line_end::cr : line_end::lf;
+}
 
 bool line_reader::fill() {
     if (at_end_) {
         return false;
     }
     buffer_.remove(0, pos_);
+    dropped_ += pos_;
     pos_ = 0;
     const qsizetype old_size = buffer_.size();
     buffer_.resize(old_size + chunk_size);
@@ -41,12 +47,12 @@ std::optional<QByteArray> line_reader::read_line() {
     }
     qsizetype searched = pos_;
     for (;;) {
-        const qsizetype cr = buffer_.indexOf('\r', searched);
-        if (cr >= 0) {
-            QByteArray line = buffer_.mid(pos_, cr - pos_);
-            pos_ = cr + 1;
+        const qsizetype end = buffer_.indexOf(end_, searched);
+        if (end >= 0) {
+            QByteArray line = buffer_.mid(pos_, end - pos_);
+            pos_ = end + 1;
             // The LF of a CR LF may lie in the next chunk; skip it on the next call.
-            skip_lf_ = true;
+            skip_lf_ = end_ == '\r';
             return line;
         }
         searched = buffer_.size() - pos_;

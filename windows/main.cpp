@@ -63,7 +63,16 @@ main::main(const clock& source, alert_file& file, autostart_entry& autostart, QW
       scan_(table_, *this, tests_, *this),
       file_(file),
       autostart_(autostart),
-      tray_(new tray_layer(this)) {
+      tray_(new tray_layer(this)),
+      reminders_([this](const alert_record& alert) -> QObject* {
+          QWidget* window = remainder_.show([&] {
+              return new remainder_frm(*this, alert.name, alert.music,
+                                       alert_moment::read(alert.date, alert.time), &players_);
+          });
+          post_notice(window, alert.name);
+          return window;
+      }),
+      watch_(file.path()) {
     setObjectName(QStringLiteral("main"));
     setWindowTitle(QStringLiteral("Chimora..."));
     setGeometry(twips_rect(3615, 2880, 4680, 4500));
@@ -125,7 +134,17 @@ main::main(const clock& source, alert_file& file, autostart_entry& autostart, QW
             [this] { Quit_popup_mnu->popup(QCursor::pos()); });
     connect(add_alert_btn, &QPushButton::clicked, this, &main::show_add_alert);
     connect(delete_alert_btn, &QPushButton::clicked, this, &main::delete_selected_alert);
-    connect(&Timer1, &second_timer::timeout, this, [this] { scan_.tick(); });
+    connect(&Timer1, &second_timer::timeout, this, [this] {
+        // A stat a second: an edit that the watch has not told of yet is read before a fire.
+        sync_with_disk(true);
+        scan_.tick();
+    });
+    connect(&watch_, &alert_file_watch::changed, this, [this] { sync_with_disk(); });
+    // Queued: a fire saves the table itself right after; a reminder taken from the waiting ones
+    // has reached the user and leaves the file.
+    connect(&reminders_, &reminder_queue::waiting_changed, this, &main::save_table,
+            Qt::QueuedConnection);
+    connect(&reminders_, &reminder_queue::waiting_changed, this, &main::show_waiting_count);
 
     tray_->set_menu(mnuPopup);
     connect(tray_, &tray_layer::activated, this, &main::tray_mouse);
@@ -145,11 +164,16 @@ void main::load() {
     tray_icon.szTip = QStringLiteral("Melquist's Chimora...");
 
     if (file_.load_alert_file(table_, *this) == alert_file::load_outcome::unreadable) {
-        message_box::notify(
-            this, QStringLiteral("The alert file %1 could not be read: %2\n\nIt is left as it is; "
-                                 "alerts added in this session will not be saved to it.")
-                      .arg(QDir::toNativeSeparators(file_.path()), file_.error()));
+        tell_unreadable();
+    } else if (file_.needs_copy()) {
+        // Kept at once, so that the user hears of it now rather than at the first change.
+        if (file_.keep_original()) {
+            tell_of_kept_copy();
+        } else {
+            save_table();
+        }
     }
+    watch_.rewatch();
     set_timer_enabled(true);
 
     // Laid out minimised: the first display goes straight to the tray, so no window is ever
@@ -273,6 +297,7 @@ bool main::has_passed(const QString& date, const QString& test_time) const {
 
 bool main::add_alert(const QString& name, const QString& date, const QString& time,
                      const QString& music) {
+    sync_with_disk();
     if (!table_.append_alert(*this, name, date, time, music)) {
         return false;
     }
@@ -282,6 +307,10 @@ bool main::add_alert(const QString& name, const QString& date, const QString& ti
 }
 
 void main::delete_selected_alert() {
+    // The line was picked in a list that no longer is the file's: the user picks again.
+    if (sync_with_disk()) {
+        return;
+    }
     const int before = table_.alert_count;
     table_.delete_selected_alert(*this);
     if (table_.alert_count != before) {
@@ -335,12 +364,15 @@ void main::set_current_alert(const QString& name, const QString& music) {
 }
 
 void main::set_current_due(const QString& date, const QString& time) {
-    current_due_ = alert_moment::read(date, time);
+    current_date_ = date;
+    current_time_ = time;
 }
 
 void main::show_now(const QString& name, const QString& music, const QDateTime& due) {
     set_current_alert(name, music);
-    current_due_ = due;
+    // Its texts as the dialog would store them, so that it is due at once from the file too.
+    const alert_moment moment = alert_moment::at(due.isValid() ? due : now());
+    set_current_due(moment.date, moment.time);
     show_reminder();
     // Asked for by the user at the dialog, the reminder takes the keyboard once the dialog has
     // gone (an alarm's reminder never does): keyboard-only use reaches Close and Snooze.
@@ -354,23 +386,8 @@ void main::show_now(const QString& name, const QString& music, const QDateTime& 
 
 void main::show_reminder() {
     // Every alert reaches the user: one shown while another is open waits its turn.
-    pending_reminders_.push_back({name_alert, audio_file_name, std::exchange(current_due_, {})});
-    open_next_reminder();
-    show_waiting_count();
-}
-
-void main::open_next_reminder() {
-    if (remainder_.get() || pending_reminders_.empty()) {
-        return;
-    }
-    const waiting_reminder next = std::move(pending_reminders_.front());
-    pending_reminders_.pop_front();
-    QWidget* window = remainder_.show(
-        [&] { return new remainder_frm(*this, next.name, next.music, next.due, &players_); });
-    show_waiting_count();
-    connect(window, &QObject::destroyed, this,
-            [this] { QTimer::singleShot(0, this, &main::open_next_reminder); });
-    post_notice(window, next.name);
+    reminders_.push({name_alert, std::exchange(current_date_, {}), std::exchange(current_time_, {}),
+                     audio_file_name});
 }
 
 void main::set_reminder_notices(reminder_notices* notices) {
@@ -394,7 +411,7 @@ void main::post_notice(QWidget* reminder, const QString& name) {
 
 void main::show_waiting_count() {
     if (remainder_frm* open = remainder_.get()) {
-        open->set_waiting(int(pending_reminders_.size()));
+        open->set_waiting(reminders_.waiting_count());
     }
 }
 
@@ -415,7 +432,16 @@ void main::table_changed() {
 }
 
 void main::save_table() {
-    if (file_.save_alert_file(table_)) {
+    bool saved = file_.save_alert_file(table_, reminders_.waiting());
+    if (!saved && file_.stale()) {
+        // Someone else's version is read first; what it now holds is saved with the waiting
+        // reminders.
+        sync_with_disk();
+        saved = file_.save_alert_file(table_, reminders_.waiting());
+    }
+    watch_.rewatch();
+    tell_of_kept_copy();
+    if (saved) {
         save_warned_ = false;
         return;
     }
@@ -426,6 +452,42 @@ void main::save_table() {
     save_warned_ = true;
     message_box::notify(this, QStringLiteral("The alerts could not be saved to %1: %2")
                                   .arg(QDir::toNativeSeparators(file_.path()), file_.error()));
+}
+
+bool main::sync_with_disk(bool quick) {
+    if (!loaded_ || !file_.changed_on_disk(quick)) {
+        return false;
+    }
+    if (file_.reload(table_, *this, reminders_.waiting()) == alert_file::load_outcome::unreadable) {
+        if (!unreadable_told_) {
+            tell_unreadable();
+        }
+        return false;
+    }
+    unreadable_told_ = false;
+    if (table_.alert_count > 0) {
+        set_timer_enabled(true);
+    }
+    return true;
+}
+
+void main::tell_unreadable() {
+    unreadable_told_ = true;
+    message_box::notify(
+        this, QStringLiteral("The alert file %1 could not be read: %2\n\nIt is left as it is; "
+                             "alerts added in this session will not be saved to it.")
+                  .arg(QDir::toNativeSeparators(file_.path()), file_.error()));
+}
+
+void main::tell_of_kept_copy() {
+    const QString copy = file_.take_kept_copy();
+    if (copy.isEmpty()) {
+        return;
+    }
+    message_box::notify(
+        this, QStringLiteral("Part of the alert file %1 could not be read as it was. The file as "
+                             "it was is kept whole in %2.")
+                  .arg(QDir::toNativeSeparators(file_.path()), QDir::toNativeSeparators(copy)));
 }
 
 }  // namespace chimora

@@ -2,14 +2,15 @@
 
 #include <QString>
 #include <QWidget>
-#include <deque>
 
 #include "desktop/notify_icon_data.h"
 #include "desktop/tray_event.h"
 #include "schedule/alarm_host.h"
 #include "schedule/alarm_scan.h"
 #include "schedule/date_time_tests.h"
+#include "schedule/reminder_queue.h"
 #include "schedule/second_timer.h"
+#include "store/alert_file_watch.h"
 #include "store/alert_list.h"
 #include "store/alert_table.h"
 #include "windows/alert_entry_host.h"
@@ -98,7 +99,8 @@ class main : public QWidget, public alert_list, public alarm_host, public alert_
     QWidget* reminder_window() const;
     QWidget* add_alert_window() const;
     QWidget* about_window() const;
-    int pending_reminders() const { return int(pending_reminders_.size()); }
+    reminder_queue& reminders() { return reminders_; }
+    int pending_reminders() const { return reminders_.waiting_count(); }
 
     QListWidget* List1;
     second_timer Timer1;
@@ -118,12 +120,16 @@ class main : public QWidget, public alert_list, public alarm_host, public alert_
   private:
     void on_resize();
     void delete_selected_alert();
-    void open_next_reminder();
     void show_waiting_count();
     void keep_reminder_above();
     void post_notice(QWidget* reminder, const QString& name);
     void fit_title();
     void save_table();
+    // Reads the alert file again when it is no longer what Chimora last read or wrote; true
+    // when the table now follows it.
+    bool sync_with_disk(bool quick = false);
+    void tell_unreadable();
+    void tell_of_kept_copy();
 
     alert_table table_;
     date_time_tests tests_;
@@ -136,15 +142,13 @@ class main : public QWidget, public alert_list, public alarm_host, public alert_
     bool title_fitted_ = false;
     bool unloaded_ = false;
     bool save_warned_ = false;
-    struct waiting_reminder {
-        QString name;
-        QString music;
-        QDateTime due;
-    };
-    // The current alert's moment, taken with it by the next reminder.
-    QDateTime current_due_;
-    std::deque<waiting_reminder> pending_reminders_;
     player_pool players_;
+    // The current alert's date and time texts, taken with it by the next reminder.
+    QString current_date_;
+    QString current_time_;
+    bool unreadable_told_ = false;
+    reminder_queue reminders_;
+    alert_file_watch watch_;
     window_slot<remainder_frm> remainder_;
     window_slot<add_alert_frm> add_alert_;
     window_slot<about_frm> about_;

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -495,6 +496,87 @@ class test_main_window : public QObject {
         QCOMPARE(notices.posted.size(), 3);
         window_->reminder_window()->close();
         QTRY_COMPARE(notices.withdrawn, QList<int>({1, 2, 3}));
+    }
+
+    // A reminder waiting behind the open one has not reached the user: its alert stays in the
+    // file (first, so that it is due first at the next start) until its own reminder opens.
+    void waiting_reminders_stay_in_the_file() {
+        const QByteArray a = "a\r\n12-19-2026\r\n9:00:00 AM\r\n\r\n";
+        const QByteArray b = "b\r\n12-19-2026\r\n9:00:00 AM\r\nb.wav\r\n";
+        const QByteArray c = "c\r\n12-20-2026\r\n9:59:59 AM\r\n\r\n";
+        const QByteArray later = "later\r\n12-21-2026\r\n9:00:00 AM\r\n\r\n";
+        start_with(a + later + b + c);
+        window_->scan().tick();
+        // Each step: the reminder on screen, then the file.
+        const QList<std::pair<QString, QByteArray>> steps = {
+            {"a", b + c + later}, {"b", c + later}, {"c", later}};
+        for (const auto& [shown, file] : steps) {
+            QTRY_VERIFY(window_->reminder_window() &&
+                        window_->reminder_window()->findChild<QLabel*>("Label1")->text() == shown);
+            QTRY_COMPARE(file_bytes(), file);
+            QCOMPARE(lines_of(window_->List1),
+                     QStringList{"Alert about: later On: 12-21-2026 At:9:00:00 AM"});
+            window_->reminder_window()->close();
+        }
+        QTRY_VERIFY(!window_->reminder_window());
+        QCOMPARE(file_bytes(), later);
+    }
+
+    void the_list_follows_an_edit_of_the_file_data() {
+        QTest::addColumn<bool>("by_rename");
+        QTest::newRow("written in place") << false;
+        QTest::newRow("replaced by a rename, as editors and sync tools do") << true;
+    }
+    void the_list_follows_an_edit_of_the_file() {
+        QFETCH(bool, by_rename);
+        start_with(example);
+        window_->show_add_alert();
+        QWidget* dialog = window_->add_alert_window();
+        QVERIFY(dialog);
+        const QByteArray edited =
+            "Call the dentist\r\n04-03-2027\r\n2:30:00 "
+            "PM\r\n\r\nNew\nline\r\n04-05-2027\r\n1:00:00 "
+            "PM\r\n\r\n";
+        QFile out(path() + (by_rename ? ".new" : ""));
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(edited);
+        out.close();
+        if (by_rename) {
+            QVERIFY(::rename(QFile::encodeName(path() + ".new").constData(),
+                             QFile::encodeName(path()).constData()) == 0);
+        }
+        const QStringList expected = {"Alert about: Call the dentist On: 04-03-2027 At:2:30:00 PM",
+                                      "Alert about: New\nline On: 04-05-2027 At:1:00:00 PM"};
+        QTRY_COMPARE_WITH_TIMEOUT(lines_of(window_->List1), expected, 1000);
+        QCOMPARE(window_->table().alert_count, qint16(2));
+        // Read, not written: the file is as the other program left it, the dialog still open.
+        QCOMPARE(file_bytes(), edited);
+        QCOMPARE(window_->add_alert_window(), dialog);
+        QVERIFY(messages_.isEmpty());
+        // The next change starts from the edit.
+        window_->List1->setCurrentRow(0);
+        QTest::mouseClick(window_->delete_alert_btn, Qt::LeftButton);
+        QCOMPARE(file_bytes(), edited.mid(edited.indexOf("New")));
+        dialog->close();
+    }
+
+    void a_kept_copy_is_told_at_start() {
+        const QByteArray messy = example + "half a record\r\n";
+        start_with(messy);
+        QCOMPARE(messages_.size(), 1);
+        const QStringList copies =
+            QDir(dir_.path()).entryList({QStringLiteral("chimora.ini.unread-*")}, QDir::Files);
+        QCOMPARE(copies.size(), 1);
+        QVERIFY2(messages_.first().contains(copies.first()), qPrintable(messages_.first()));
+        QFile copy(dir_.filePath(copies.first()));
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), messy);
+        QVERIFY(copy.remove());
+        // The first save then drops the half record, and says nothing more.
+        window_->List1->setCurrentRow(1);
+        QTest::mouseClick(window_->delete_alert_btn, Qt::LeftButton);
+        QCOMPARE(file_bytes(), example.left(example.indexOf("Call")));
+        QCOMPARE(messages_.size(), 1);
     }
 };
 

@@ -26,7 +26,17 @@ class test_date_time_tests : public QObject {
         QTest::newRow("later year") << "11-30-2027" << false;
         QTest::newRow("leading zeros mean nothing") << "0012-0019-02026" << true;
         QTest::newRow("no leading zeros") << "1-5-2027" << false;
-        QTest::newRow("out of range compared as numbers") << "13-40-2026" << false;
+        // No such day: read as numbers they would come late or never; they are due at once.
+        QTest::newRow("no real day: month 13, day 40") << "13-40-2026" << true;
+        QTest::newRow("no real day: month 0") << "00-10-2027" << true;
+        QTest::newRow("no real day: 31 April") << "04-31-2027" << true;
+        QTest::newRow("no real day: 29 February, common year") << "02-29-2027" << true;
+        QTest::newRow("29 February, leap year") << "02-29-2028" << false;
+        QTest::newRow("no real day: day 0") << "01-00-2027" << true;
+        QTest::newRow("last day of the calendar") << "12-31-9999" << false;
+        QTest::newRow("no real day: year above 9999") << "01-01-10000" << true;
+        QTest::newRow("no real day: year 0") << "01-01-0000" << true;
+        QTest::newRow("no real day: year 99999999999") << "12-21-99999999999" << true;
         QTest::newRow("unreadable: letters") << "ab-cd-efgh" << true;
         QTest::newRow("unreadable: empty") << "" << true;
         QTest::newRow("unreadable: missing field") << "12-20" << true;
@@ -61,8 +71,17 @@ class test_date_time_tests : public QObject {
         QTest::newRow("marker in lower case") << QTime(21, 5, 7) << "9:05:07 pm" << false << true;
         QTest::newRow("mixed case") << QTime(9, 5, 7) << "9:05:07 aM" << false << true;
         QTest::newRow("leading zeros") << QTime(21, 5, 7) << "09:5:7 PM" << false << true;
-        QTest::newRow("out of range compared as numbers")
-            << QTime(23, 59, 59) << "25:00:00" << false << false;
+        // No such time: due at once rather than late or never.
+        QTest::newRow("no real time: hour 24 without a marker")
+            << QTime(23, 59, 59) << "24:00:00" << true << false;
+        QTest::newRow("no real time: 25:61:61 PM") << QTime(0, 0) << "25:61:61 PM" << true << false;
+        QTest::newRow("no real time: hour 13 with a marker")
+            << QTime(0, 0) << "13:00:00 AM" << true << false;
+        QTest::newRow("no real time: minute 60") << QTime(0, 0) << "9:60:00 AM" << true << false;
+        QTest::newRow("no real time: second 60") << QTime(0, 0) << "9:00:60 AM" << true << false;
+        QTest::newRow("23:59:59 without a marker")
+            << QTime(23, 59, 59) << "23:59:59" << false << true;
+        QTest::newRow("12:59:59 PM") << QTime(12, 59, 59) << "12:59:59 PM" << false << true;
         QTest::newRow("unreadable: empty hour") << QTime(10, 0) << ":05:07 PM" << true << false;
         QTest::newRow("unreadable: letters") << QTime(10, 0) << "a:b:c" << true << false;
         QTest::newRow("unreadable: unknown marker")
@@ -121,6 +140,12 @@ class test_date_time_tests : public QObject {
                                          << "9:00:00 AM" << today_at_ten << true;
         QTest::newRow("unreadable time, later day") << "12-25-2026"
                                                     << "noon" << today_at_ten << true;
+        QTest::newRow("no real day, later year") << "13-40-2027"
+                                                 << "9:00:00 AM" << today_at_ten << true;
+        QTest::newRow("no real time, later day") << "12-25-2026"
+                                                 << "25:61:61 PM" << today_at_ten << true;
+        QTest::newRow("no real year") << "12-21-99999"
+                                      << "9:00:00 AM" << today_at_ten << true;
     }
     void due() {
         QFETCH(QString, date);

@@ -1,9 +1,14 @@
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #ifdef Q_OS_WIN
 #include <windows.h>
+#else
+#include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 #include "store/alert_file.h"
@@ -107,24 +112,36 @@ class test_alert_file : public QObject {
                 << QStringList{QString(QStringLiteral("a")) + QChar(0) + QStringLiteral("b")};
         }
 #else
-        QTest::newRow("NUL and invalid bytes")
-            << crlf_lines({QByteArray("a\0b", 3), "01-01-2027", "1:00:00 AM", "\xff\xfe"})
+        QTest::newRow("NUL bytes")
+            << crlf_lines({QByteArray("a\0b", 3), "01-01-2027", "1:00:00 AM", "m"})
             << QStringList{QString(QStringLiteral("a")) + QChar(0) + QStringLiteral("b")}
-            << QStringList{QString(2, QChar::ReplacementCharacter)};
-        // Each line is decoded on its own: the character cut at the end of the name neither
-        // vanishes nor takes the first byte of the date with it.
-        QTest::newRow("character cut at a line end")
-            << crlf_lines({"a\xe2\x98", QByteArray("\x95") + "01-01-2027", "1:00:00 AM", "m"})
-            << QStringList{QStringLiteral("a") + QString(2, QChar::ReplacementCharacter)}
             << QStringList{"m"};
         QTest::newRow("UTF-8 text") << crlf_lines({"Café ☕", "01-01-2027", "1:00:00 AM", ""})
                                     << QStringList{QStringLiteral("Café ☕")} << QStringList{""};
+        // Not UTF-8: a file from Windows, read in its code page so that it shows as written.
+        QTest::newRow("Windows-1252 text")
+            << crlf_lines({"caf\xe9 \x80 \x96", "01-01-2027", "1:00:00 AM", "C:\\M\xfcsik\\a.wav"})
+            << QStringList{QStringLiteral("café € –")}
+            << QStringList{QStringLiteral("C:\\Müsik\\a.wav")};
+        // Decided for the whole file: one broken character makes every line Windows-1252, and a
+        // cut character cannot take the first byte of the next line with it.
+        QTest::newRow("character cut at a line end")
+            << crlf_lines(
+                   {"a\xe2\x98", QByteArray("\x95") + "01-01-2027", "1:00:00 AM", "\xc3\xa9"})
+            << QStringList{QStringLiteral("a\u00e2\u02dc")}
+            << QStringList{QStringLiteral("\u00c3\u00a9")};
 #endif
         // The line reader reads in 64 KiB chunks; here the CR ends one chunk and its LF starts
         // the next.
         QTest::newRow("CR LF across a read chunk")
             << QByteArray(65535, 'x') + "\r\n01-01-2027\r\n1:00:00 AM\r\nm\r\n"
             << QStringList{QString(65535, u'x')} << QStringList{"m"};
+        // Every editor on Linux writes these.
+        QTest::newRow("LF line ends, no CR at all")
+            << QByteArray("a\n01-01-2027\n1:00:00 AM\nm\nb\n01-01-2027\n1:00:00 AM\n\n")
+            << QStringList{"a", "b"} << QStringList{"m", ""};
+        QTest::newRow("LF line ends, last line open")
+            << QByteArray("a\n01-01-2027\n1:00:00 AM\nm") << QStringList{"a"} << QStringList{"m"};
     }
     void load() {
         QFETCH(QByteArray, bytes);
@@ -263,6 +280,236 @@ class test_alert_file : public QObject {
         QVERIFY(file.save_alert_file(table));
         QCOMPARE(read_file(path()), QByteArray());
     }
+    void lf_file_is_saved_back_in_cr_lf() {
+        write_file(path(), "a\n01-01-2027\n1:00:00 AM\nm\nb\n01-02-2027\n2:00:00 PM\n\n");
+        alert_file file(path());
+        alert_table table;
+        fake_alert_list list;
+        QCOMPARE(file.load_alert_file(table, list), alert_file::load_outcome::loaded);
+        QCOMPARE(column(table, 0), (QStringList{"a", "b"}));
+        QCOMPARE(column(table, 3), (QStringList{"m", ""}));
+        // Nothing was lost but the form of the line ends: no copy is needed.
+        QVERIFY(!file.needs_copy());
+        QVERIFY(file.save_alert_file(table));
+        QCOMPARE(read_file(path()), crlf_lines({"a", "01-01-2027", "1:00:00 AM", "m", "b",
+                                                "01-02-2027", "2:00:00 PM", ""}));
+    }
+
+    // A load that leaves bytes unused, or reads text in another code page, has the original
+    // kept whole beside the file before a save replaces it.
+    void original_kept_before_a_save_loses_it_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("whole records") << example << "";
+        QTest::newRow("LF line ends") << QByteArray("a\nb\nc\nd\n") << "";
+        QTest::newRow("last line without line end") << example.chopped(2) + "m"
+                                                    << "";
+        QTest::newRow("blank lines at the end") << example + "\r\n\r\n"
+                                                << "";
+        QTest::newRow("incomplete last record") << example + "half\r\n12-2"
+                                                << "unread";
+        QTest::newRow("records past the table's 101") << records(102) << "unread";
+        QTest::newRow("10,000 records") << records(10'000) << "unread";
+#ifndef Q_OS_WIN
+        // On Windows such text is the ANSI code page's, read as it is.
+        QTest::newRow("Windows-1252 text")
+            << crlf_lines({"caf\xe9", "01-01-2027", "1:00:00 AM", ""}) << "windows-1252";
+        QTest::newRow("both") << crlf_lines({"caf\xe9", "01-01-2027", "1:00:00 AM", "", "x"})
+                              << "unread";
+#endif
+    }
+    void original_kept_before_a_save_loses_it() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, kind);
+        write_file(path(), bytes);
+        alert_file file(path());
+        alert_table table;
+        fake_alert_list list;
+        QCOMPARE(file.load_alert_file(table, list), alert_file::load_outcome::loaded);
+        QCOMPARE(file.needs_copy(), !kind.isEmpty());
+        QVERIFY(file.save_alert_file(table));
+        const QDir folder(dir_.filePath(QStringLiteral("chimora")));
+        const QStringList copies = folder.entryList({QStringLiteral("chimora.ini.*")}, QDir::Files);
+        const QString copy = file.take_kept_copy();
+        // Told once.
+        QVERIFY(file.take_kept_copy().isEmpty());
+        if (kind.isEmpty()) {
+            QVERIFY(copies.isEmpty());
+            QVERIFY(copy.isEmpty());
+            return;
+        }
+        QCOMPARE(copies.size(), 1);
+        QCOMPARE(copy, folder.filePath(copies.first()));
+        QVERIFY2(QRegularExpression("^chimora\\.ini\\." + kind + "-\\d{8}-\\d{6}$")
+                     .match(copies.first())
+                     .hasMatch(),
+                 qPrintable(copies.first()));
+        QCOMPARE(read_file(copy), bytes);
+#ifdef Q_OS_UNIX
+        QCOMPARE(QFileInfo(copy).permissions() & 0x0077, QFileDevice::Permissions());
+#endif
+        // Once kept, the next saves keep nothing more.
+        QVERIFY(!file.needs_copy());
+        table.alert_count = 0;
+        QVERIFY(file.save_alert_file(table));
+        QCOMPARE(folder.entryList({QStringLiteral("chimora.ini.*")}, QDir::Files), copies);
+    }
+
+    void copies_never_overwrite_and_never_repeat() {
+        const QByteArray messy = example + "half";
+        const QDir folder(dir_.filePath(QStringLiteral("chimora")));
+        // Earlier copies under every name this second and the next could give.
+        const QDateTime now = QDateTime::currentDateTime();
+        QStringList taken;
+        for (int s = 0; s < 3; ++s) {
+            const QString name =
+                "chimora.ini.unread-" + now.addSecs(s).toString(QStringLiteral("yyyyMMdd-HHmmss"));
+            taken << name;
+            write_file(folder.filePath(name), "earlier " + name.toUtf8());
+        }
+        write_file(path(), messy);
+        {
+            alert_file file(path());
+            alert_table table;
+            fake_alert_list list;
+            file.load_alert_file(table, list);
+            QVERIFY(file.keep_original());
+            const QString copy = file.take_kept_copy();
+            QVERIFY(!taken.contains(QFileInfo(copy).fileName()));
+            QCOMPARE(read_file(copy), messy);
+        }
+        for (const QString& name : taken) {
+            QCOMPARE(read_file(folder.filePath(name)), "earlier " + name.toUtf8());
+        }
+        // The same file read again (a run ended before it saved): the copy there is named, no
+        // second one is made.
+        const int copies = folder.entryList({QStringLiteral("chimora.ini.*")}, QDir::Files).size();
+        alert_file again(path());
+        alert_table table;
+        fake_alert_list list;
+        again.load_alert_file(table, list);
+        QVERIFY(again.keep_original());
+        QCOMPARE(read_file(again.take_kept_copy()), messy);
+        QCOMPARE(folder.entryList({QStringLiteral("chimora.ini.*")}, QDir::Files).size(), copies);
+    }
+
+#ifdef Q_OS_UNIX
+    void new_files_are_private_existing_ones_keep_their_mode() {
+        const mode_t old_mask = ::umask(022);
+        alert_table table;
+        fake_alert_list list;
+        table.append_alert(list, "a", "01-01-2027", "1:00:00 AM", "");
+        const QString fresh = dir_.filePath(QStringLiteral("new/chimora/chimora.ini"));
+        QVERIFY(alert_file(fresh).save_alert_file(table));
+        const auto mode = [](const QString& p) {
+            struct stat st {};
+            ::stat(QFile::encodeName(p).constData(), &st);
+            return st.st_mode & 07777;
+        };
+        QCOMPARE(mode(fresh), mode_t(0600));
+        QCOMPARE(mode(dir_.filePath(QStringLiteral("new/chimora"))), mode_t(0700));
+        QCOMPARE(mode(dir_.filePath(QStringLiteral("new"))), mode_t(0700));
+        // A folder that was there and a file that was there keep theirs.
+        write_file(path(), example);
+        QVERIFY(QFile::setPermissions(path(), QFileDevice::Permissions(0x6644)));
+        const mode_t folder_mode = mode(dir_.filePath(QStringLiteral("chimora")));
+        alert_file file(path());
+        alert_table loaded;
+        file.load_alert_file(loaded, list);
+        QVERIFY(file.save_alert_file(table));
+        QCOMPARE(mode(path()), mode_t(0644));
+        QCOMPARE(mode(dir_.filePath(QStringLiteral("chimora"))), folder_mode);
+        ::umask(old_mask);
+    }
+#endif
+
+    // What another program writes meanwhile is read, never overwritten.
+    void a_save_never_replaces_a_version_it_has_not_read_data() {
+        QTest::addColumn<bool>("by_rename");
+        QTest::newRow("edited in place") << false;
+#ifdef Q_OS_UNIX
+        QTest::newRow("replaced by a rename") << true;
+#endif
+    }
+    void a_save_never_replaces_a_version_it_has_not_read() {
+        QFETCH(bool, by_rename);
+        write_file(path(), example);
+        alert_file file(path());
+        alert_table table;
+        fake_alert_list list;
+        file.load_alert_file(table, list);
+        QVERIFY(!file.changed_on_disk());
+        QVERIFY(!file.changed_on_disk(true));
+        const QByteArray edited = records(3);
+        if (by_rename) {
+            write_file(path() + ".new", edited);
+            QVERIFY(::rename(QFile::encodeName(path() + ".new").constData(),
+                             QFile::encodeName(path()).constData()) == 0);
+        } else {
+            write_file(path(), edited);
+        }
+        QVERIFY(file.changed_on_disk(true));
+        table.remove_alert(0);
+        QVERIFY(!file.save_alert_file(table));
+        QVERIFY(file.stale());
+        QCOMPARE(read_file(path()), edited);
+        // Read again, the table is the file's.
+        QCOMPARE(file.reload(table, list, {}), alert_file::load_outcome::loaded);
+        QCOMPARE(int(table.alert_count), 3);
+        QCOMPARE(list.lines.size(), 3);
+        QVERIFY(!file.stale());
+        table.remove_alert(0);
+        QVERIFY(file.save_alert_file(table));
+        QCOMPARE(read_file(path()), records(3).mid(records(1).size()));
+    }
+
+    void waiting_reminders_are_kept_in_the_file_not_in_the_table() {
+        const chimora::alert_record waits{"shown later", "12-19-2026", "9:00:00 AM", "w.wav"};
+        alert_file file(path());
+        alert_table table;
+        fake_alert_list list;
+        table.append_alert(list, "a", "01-01-2027", "1:00:00 AM", "");
+        QVERIFY(file.save_alert_file(table, {waits}));
+        // First in the file: at the next start it is due first.
+        QCOMPARE(read_file(path()), crlf_lines({"shown later", "12-19-2026", "9:00:00 AM", "w.wav",
+                                                "a", "01-01-2027", "1:00:00 AM", ""}));
+        // Edited by hand meanwhile: the waiting one is not taken into the table again, and a
+        // copy of it the user added is an alert of its own.
+        write_file(path(), read_file(path()) +
+                               crlf_lines({"shown later", "12-19-2026", "9:00:00 AM", "w.wav"}));
+        QCOMPARE(file.reload(table, list, {waits}), alert_file::load_outcome::loaded);
+        QCOMPARE(column(table, 0), (QStringList{"a", "shown later"}));
+        QVERIFY(!file.needs_copy());
+        // A fresh start reads them all as alerts, due or not.
+        alert_file next_run(path());
+        alert_table next;
+        next_run.load_alert_file(next, list);
+        QCOMPARE(column(next, 0), (QStringList{"shown later", "a", "shown later"}));
+    }
+
+#ifdef Q_OS_UNIX
+    void a_file_that_cannot_be_read_anymore_is_left_alone() {
+        write_file(path(), example);
+        alert_file file(path());
+        alert_table table;
+        fake_alert_list list;
+        file.load_alert_file(table, list);
+        QVERIFY(QFile::remove(path()));
+        QCOMPARE(::mkfifo(QFile::encodeName(path()).constData(), 0600), 0);
+        QVERIFY(file.changed_on_disk());
+        QCOMPARE(file.reload(table, list, {}), alert_file::load_outcome::unreadable);
+        // The table stays as it was; nothing replaces the FIFO.
+        QCOMPARE(int(table.alert_count), 2);
+        QVERIFY(!file.save_alert_file(table));
+        QVERIFY(QFileInfo(path()).isFile() == false && QFileInfo::exists(path()));
+        // Once it is a file again it is read, and saves go on.
+        QVERIFY(QFile::remove(path()));
+        write_file(path(), records(1));
+        QVERIFY(file.changed_on_disk());
+        QCOMPARE(file.reload(table, list, {}), alert_file::load_outcome::loaded);
+        QVERIFY(file.save_alert_file(table));
+    }
+#endif
 };
 
 QTEST_APPLESS_MAIN(test_alert_file)
