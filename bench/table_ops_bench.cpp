@@ -115,6 +115,11 @@ void save_full_table(benchmark::State& state) {
     world& w = *the_world;
     w.refill_table();
     for (auto _ : state) {
+        // A save of what the file already holds writes nothing: each one has a change to write.
+        state.PauseTiming();
+        QString& name = w.window->table().alert_names[0];
+        name[0] = name[0] == u'x' ? u'y' : u'x';
+        state.ResumeTiming();
         if (!w.file->save_alert_file(w.window->table())) {
             state.SkipWithError("the save failed");
             break;

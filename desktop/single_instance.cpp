@@ -14,6 +14,7 @@
 #ifdef Q_OS_UNIX
 #include "desktop/private_folder.h"
 #endif
+#include "store/private_folders.h"
 
 namespace chimora {
 
@@ -64,8 +65,9 @@ QByteArray read_at_most(QLocalSocket& socket, qsizetype size, const QDeadlineTim
 
 single_instance::single_instance(const QString& alert_file_path, QObject* parent)
     : QObject(parent), lock_path_(alert_file_path + QStringLiteral(".lock")), lock_(lock_path_) {
-    // The folder first, so that the key is the same however the path was spelled.
-    QDir().mkpath(QFileInfo(lock_path_).absolutePath());
+    // The folder first, so that the key is the same however the path was spelled. It is the
+    // alert file's, private like the file.
+    make_private_folders(QFileInfo(lock_path_).absolutePath());
     server_name_ = make_server_name(absolute_file_path(alert_file_path), &socket_problem_);
     // A lock is taken over only when no process holds it: at once when its process has gone,
     // and once it is a few seconds old when it cannot be read (cut short by a crash while it was

@@ -21,6 +21,7 @@
 #include "store/alert_table.h"
 #include "store/home_folders.h"
 #include "store/line_reader.h"
+#include "store/private_folders.h"
 #include "store/regular_file.h"
 #include "store/windows_1252.h"
 
@@ -126,31 +127,6 @@ parsed_file parse(const QByteArray& bytes, QList<alert_record> waiting) {
     }
     out.all_used = only_line_ends(QByteArrayView(bytes).sliced(used));
     return out;
-}
-
-// Creates the missing folders of `folder`, private to the user: alerts are private notes.
-bool make_private_folders(const QString& folder) {
-    QStringList missing;
-    for (QString at = QDir::cleanPath(folder); !QFileInfo(at).isDir();) {
-        missing.prepend(at);
-        const QString parent = QFileInfo(at).path();
-        if (parent == at) {
-            break;
-        }
-        at = parent;
-    }
-    for (const QString& at : missing) {
-#ifdef Q_OS_UNIX
-        if (::mkdir(QFile::encodeName(at).constData(), 0700) != 0 && errno != EEXIST) {
-            return false;
-        }
-#else
-        if (!QDir().mkdir(at) && !QFileInfo(at).isDir()) {
-            return false;
-        }
-#endif
-    }
-    return true;
 }
 
 QByteArray file_bytes(const alert_table& table, const QList<alert_record>& waiting) {

@@ -458,6 +458,10 @@ bool main::sync_with_disk(bool quick) {
     if (!loaded_ || !file_.changed_on_disk(quick)) {
         return false;
     }
+    // Alerts added while the file could not be read were never saved: they go on after what the
+    // file holds once it can be read again.
+    const bool unsaved = file_.saves_blocked();
+    const alert_table entered = table_;
     if (file_.reload(table_, *this, reminders_.waiting()) == alert_file::load_outcome::unreadable) {
         if (!unreadable_told_) {
             tell_unreadable();
@@ -465,17 +469,41 @@ bool main::sync_with_disk(bool quick) {
         return false;
     }
     unreadable_told_ = false;
+    if (unsaved) {
+        keep_entered(entered);
+    }
     if (table_.alert_count > 0) {
         set_timer_enabled(true);
     }
     return true;
 }
 
+void main::keep_entered(const alert_table& entered) {
+    QList<alert_record> read;
+    for (int k = 0; k < table_.alert_count; ++k) {
+        read.append({table_.alert_names[k], table_.alert_dates[k], table_.alert_times[k],
+                     table_.alert_music[k]});
+    }
+    bool added = false;
+    for (int k = 0; k < entered.alert_count; ++k) {
+        const alert_record alert{entered.alert_names[k], entered.alert_dates[k],
+                                 entered.alert_times[k], entered.alert_music[k]};
+        if (const qsizetype found = read.indexOf(alert); found >= 0) {
+            read.removeAt(found);
+        } else if (table_.append_alert(*this, alert.name, alert.date, alert.time, alert.music)) {
+            added = true;
+        }
+    }
+    if (added) {
+        save_table();
+    }
+}
+
 void main::tell_unreadable() {
     unreadable_told_ = true;
     message_box::notify(
-        this, QStringLiteral("The alert file %1 could not be read: %2\n\nIt is left as it is; "
-                             "alerts added in this session will not be saved to it.")
+        this, QStringLiteral("The alert file %1 could not be read: %2\n\nIt is left as it is. "
+                             "Alerts added meanwhile are saved to it once it can be read again.")
                   .arg(QDir::toNativeSeparators(file_.path()), file_.error()));
 }
 

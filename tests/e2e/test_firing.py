@@ -231,14 +231,19 @@ class FiringTest(unittest.TestCase):
         cat = self.wait_for_reminder(timeout=8)
         self.assert_at_second(started, 6)
         cat_text = self.shoot_text("first-of-two", cat)
-        rig.wait_for(lambda: self.alert_names() == [], timeout=3,
-                     what="both alerts to leave the file")
+        # The one on screen has reached the user and leaves the file; the one waiting behind it
+        # stays there until its own reminder opens, so that nothing ends it unseen.
+        rig.wait_for(lambda: self.alert_names() == ["Call grandma"], timeout=3,
+                     what="the shown alert to leave the file, the waiting one to stay")
         time.sleep(2)
         self.assertEqual([w.id for w in self.reminders()], [cat.id])
+        self.assertEqual(self.alert_names(), ["Call grandma"])
         # ...and the second waits for its Close.
         self.close_reminder(cat)
         grandma = self.wait_for_reminder(other_than=cat.id, timeout=3)
         self.assertEqual(place(grandma), REMINDER_PLACE)
+        rig.wait_for(lambda: self.alert_names() == [], timeout=3,
+                     what="the second alert to leave the file once its reminder is open")
         grandma_text = self.shoot_text("second-of-two", grandma)
         self.assertNotEqual(grandma_text, cat_text)
         time.sleep(2)

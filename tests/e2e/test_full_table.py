@@ -2,7 +2,7 @@
 
 Start-up, the main window with its list, Delete Alert and the alarm scan over the whole table
 (when the clock moves on to their moment and all of them fire, one save each) keep the program
-answering, and the file follows every change. No timing is asserted: the bounds only say that
+answering, and the file follows every change, keeping the reminders that wait to be shown. No timing is asserted: the bounds only say that
 the program answers at all; bench/ measures how fast.
 """
 
@@ -36,14 +36,16 @@ class FullTableTest(ChimoraTest):
                       what="three deletions in the file")
         app.answers(timeout=BOUND_S)
 
-        # Their moment: all 98 fire, each saved, reminders queued behind the first.
+        # Their moment: all 98 fire, each saved, reminders queued behind the first. The first,
+        # on screen, leaves the file; the 97 waiting behind it stay there (in the order they
+        # fired) until their own reminders open.
         Rig.faketime_jump(clock, "2026-12-21 11:30:00")
-        self.wait_for(lambda: app.alerts() == [], timeout=BOUND_S,
-                      what="every alert to fire and leave the file")
+        self.wait_for(lambda: sorted(app.alerts()) == ALERTS[4:], timeout=BOUND_S,
+                      what="every alert to fire, the shown one to leave the file")
         self.wait_for(lambda: app.windows(REMINDER), timeout=BOUND_S, what="a reminder")
         app.answers(timeout=BOUND_S)
         self.assertEqual(app.terminate(timeout=BOUND_S), 0)
-        self.assertEqual(app.file_bytes(), b"")
+        self.assertEqual(sorted(app.alerts()), ALERTS[4:])
 
 
 if __name__ == "__main__":

@@ -76,10 +76,12 @@ class HostileFileTest(ChimoraTest):
                                records(future(b"alert %d" % k) for k in range(101))),
             "NUL bytes": (records([future(b"a\0b"), future(b"\0", b"\0/music")]) + b"\0\0\0",
                           records([future(b"a\0b"), future(b"\0", b"\0/music")])),
+            # Not UTF-8: read as Windows-1252, the code page such files come from, every byte
+            # one character, and saved as UTF-8 (the original is kept beside it).
             "invalid UTF-8": (records(utf8_broken), records([
-                future("caf\ufffd".encode()),
-                future("\ufffd\ufffd name".encode(), "/music/\ufffd\ufffd".encode()),
-                future("\ufffd\ufffd\ufffd surrogate".encode())])),
+                future("caf\u00c3".encode()),
+                future("\u00ff\u00fe name".encode(), "/music/\u00e2\u02dc".encode()),
+                future("\u00ed\u00a0\u20ac surrogate".encode())])),
         }
         for name, (data, saved) in cases.items():
             with self.subTest(name):

@@ -137,8 +137,10 @@ class KillTest(ChimoraTest):
         alerts = self.after_kill(f"{len(due)} overdue alerts firing")
         self.assertEqual([a for a in alerts if a not in due], kept, f"seed {self.seed}")
         left = [a for a in alerts if a in due]
-        # Whatever has not fired yet is still there, once, in its order.
-        self.assertEqual(left, [a for a in placed if a in left], f"seed {self.seed}")
+        # Every due alert whose reminder has not opened is still there, once: the one reminder on
+        # screen has reached the user, the others wait behind it in the file.
+        self.assertEqual(len(left), len(set(left)), f"seed {self.seed}")
+        self.assertLessEqual(len(due) - len(left), 1, f"seed {self.seed}: {left} of {due}")
         self.stats["fires: " + ("none yet" if len(left) == len(due) else "all" if not left
                                 else "some")] += 1
         # Out of the way of the next cycle's model; the next start would fire them first.
