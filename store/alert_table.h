@@ -3,6 +3,8 @@
 #include <QString>
 #include <array>
 
+#include "store/alert_record.h"
+
 namespace chimora {
 
 class alert_list;
@@ -22,6 +24,10 @@ class alert_table {
     bool is_full() const { return alert_count >= alert_capacity; }
 
     QString make_alert_line(int slot) const;
+    // The four texts of a live slot.
+    alert_record record(int slot) const {
+        return {alert_names[slot], alert_dates[slot], alert_times[slot], alert_music[slot]};
+    }
     // Refuses (returns false, changes nothing) when all slots are taken.
     bool append_alert(alert_list& list, const QString& name, const QString& date,
                       const QString& time, const QString& music);

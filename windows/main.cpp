@@ -481,13 +481,11 @@ bool main::sync_with_disk(bool quick) {
 void main::keep_entered(const alert_table& entered) {
     QList<alert_record> read;
     for (int k = 0; k < table_.alert_count; ++k) {
-        read.append({table_.alert_names[k], table_.alert_dates[k], table_.alert_times[k],
-                     table_.alert_music[k]});
+        read.append(table_.record(k));
     }
     bool added = false;
     for (int k = 0; k < entered.alert_count; ++k) {
-        const alert_record alert{entered.alert_names[k], entered.alert_dates[k],
-                                 entered.alert_times[k], entered.alert_music[k]};
+        const alert_record alert = entered.record(k);
         if (const qsizetype found = read.indexOf(alert); found >= 0) {
             read.removeAt(found);
         } else if (table_.append_alert(*this, alert.name, alert.date, alert.time, alert.music)) {

@@ -17,14 +17,10 @@ import unittest
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from chimora_driver import MAIN, MESSAGE, REMINDER, Chimora, records  # noqa: E402
-from rig import Rig  # noqa: E402
+from chimora_driver import MAIN, MESSAGE, REMINDER, ChimoraTest, control, records  # noqa: E402
 
 START = "2026-12-20 09:00:00"
 YESTERDAY, TOMORROW = b"12-19-2026", b"12-21-2026"
-# The main window's Close button, and its List1, in pixels (twips / 15).
-CLOSE_AT = ((3233 + 1335 // 2) // 15, (3960 + 375 // 2) // 15)
-LIST1 = (360 // 15, 1440 // 15, 3975 // 15, 1230 // 15)
 # A bound for a loaded machine; the time it took is printed.
 FOLLOW_S = 3
 
@@ -37,19 +33,12 @@ def later(name):
     return (name.encode(), TOMORROW, b"11:30:00 AM", b"")
 
 
-class NothingLostTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.rig = Rig("tint2")
-        cls.rig.start()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.rig.stop()
+class NothingLostTest(ChimoraTest):
+    SHARED_RIG = True
 
     def setUp(self):
-        self.app = Chimora(self.rig, faketime=START)
-        self.addCleanup(self.app.end)
+        super().setUp()
+        self.app = self.chimora(faketime=START)
         self.addCleanup(self.clear_folder)
 
     def clear_folder(self):
@@ -61,21 +50,8 @@ class NothingLostTest(unittest.TestCase):
         return self.app.windows(MESSAGE)
 
     def wait_file(self, expected, what, timeout=10):
-        self.rig.wait_for(lambda: self.app.file_bytes() == expected, timeout=timeout,
-                          interval=0.02, what=what)
-
-    def quit_from_main_window(self, main):
-        """Close, then Quit in its menu: the program unloads and ends."""
-        before = {w.id for w in self.rig.windows(cls="^chimora$")}
-        self.rig.xdotool("mousemove", str(main.x + CLOSE_AT[0]), str(main.y + CLOSE_AT[1]),
-                         "click", "1")
-        menu = self.rig.wait_for(
-            lambda: [w for w in self.rig.windows(cls="^chimora$") if w.id not in before
-                     and w.height < 100], timeout=10, what="the Close menu")[0]
-        # About, Minimize to Systray, Quit; entries about 22 pixels high under a thin margin.
-        self.rig.xdotool("mousemove", str(menu.x + menu.width // 2), str(menu.y + 12 + 22 * 2),
-                         "click", "1")
-        self.assertEqual(self.app.process.wait(timeout=20), 0)
+        self.wait_for(lambda: self.app.file_bytes() == expected, timeout=timeout,
+                      interval=0.02, what=what)
 
     def test_waiting_reminders_survive_quit_and_kill(self):
         for ending in ("Quit", "SIGKILL"):
@@ -83,15 +59,16 @@ class NothingLostTest(unittest.TestCase):
                 a, b, c, keep = due("first"), due("second"), due("third"), later("tomorrow")
                 self.app.write_file([a, keep, b, c])
                 self.app.start(tray=False)
-                self.rig.wait_for(lambda: self.app.windows(REMINDER), timeout=20,
+                self.wait_for(lambda: self.app.windows(REMINDER), timeout=20,
                                   what="the first reminder")
                 # The first is on screen and has left the file; the two behind it wait there,
                 # ahead of the table.
                 self.wait_file(records([b, c, keep]), "the waiting reminders in the file")
                 if ending == "Quit":
-                    main = self.rig.wait_for(lambda: self.rig.windows(name=MAIN), timeout=10,
-                                             what="the main window")[0]
-                    self.quit_from_main_window(main)
+                    main = self.wait_for(lambda: self.rig.windows(name=MAIN),
+                                         what="the main window")[0]
+                    self.app.choose_close_entry(main, "Quit")
+                    self.assertEqual(self.app.process.wait(timeout=20), 0)
                 else:
                     self.app.kill()
                 self.assertEqual(self.app.file_bytes(), records([b, c, keep]))
@@ -99,7 +76,7 @@ class NothingLostTest(unittest.TestCase):
                 # own reminder opens.
                 self.app.start(tray=False)
                 for left in ([c, keep], [keep]):
-                    window = self.rig.wait_for(lambda: self.app.windows(REMINDER), timeout=20,
+                    window = self.wait_for(lambda: self.app.windows(REMINDER), timeout=20,
                                                what="a reminder")[0]
                     self.wait_file(records(left), f"the file to hold {len(left)} alerts")
                     self.app.close_reminder(window)
@@ -134,7 +111,7 @@ class NothingLostTest(unittest.TestCase):
             with self.subTest(name):
                 self.app.write_file(data)
                 self.app.start()
-                box = self.rig.wait_for(self.messages, timeout=20, what="the message")[0]
+                box = self.wait_for(self.messages, timeout=20, what="the message")[0]
                 copies = self.app.strays()
                 self.assertEqual(len(copies), 1, copies)
                 self.assertRegex(copies[0], rf"^chimora\.ini\.{kind}-\d{{8}}-\d{{6}}$")
@@ -157,9 +134,9 @@ class NothingLostTest(unittest.TestCase):
                 self.clear_folder()
 
     def list_pixels(self, main):
-        x, y, w, h = LIST1
+        at = control(main, "main", "List1")
         return self.rig.run(["import", "-window", "root", "-crop",
-                             f"{w}x{h}+{main.x + x}+{main.y + y}", "rgb:-"],
+                             f"{at.width}x{at.height}+{at.x}+{at.y}", "rgb:-"],
                             check=True, capture_output=True).stdout
 
     def test_edits_while_the_main_window_is_on_screen_are_read(self):
@@ -180,7 +157,7 @@ class NothingLostTest(unittest.TestCase):
                     new.write_bytes(edited)
                     os.replace(new, self.app.path)
                 edited_at = time.monotonic()
-                self.rig.wait_for(lambda: self.list_pixels(main) != before, timeout=FOLLOW_S,
+                self.wait_for(lambda: self.list_pixels(main) != before, timeout=FOLLOW_S,
                                   interval=0.05, what="the list to follow the edit")
                 print(f"\n{how}: the list followed in {time.monotonic() - edited_at:.2f} s",
                       file=sys.stderr)
@@ -207,7 +184,7 @@ class NothingLostTest(unittest.TestCase):
                 make(self.app.path)
                 identity = os.lstat(self.app.path)
                 self.app.start()
-                box = self.rig.wait_for(self.messages, timeout=20,
+                box = self.wait_for(self.messages, timeout=20,
                                         what="the message that it could not be read")[0]
                 self.app.dismiss(box)
                 # No hang: it answers, and ends at the first SIGTERM.
@@ -218,7 +195,7 @@ class NothingLostTest(unittest.TestCase):
                                  (identity.st_ino, identity.st_mode))
                 # The lock went with it: the next start runs, and is told again.
                 self.app.start()
-                box = self.rig.wait_for(self.messages, timeout=20, what="the message again")[0]
+                box = self.wait_for(self.messages, timeout=20, what="the message again")[0]
                 self.app.dismiss(box)
                 self.assertEqual(self.app.terminate(timeout=20), 0)
                 self.app.path.unlink()
@@ -227,13 +204,12 @@ class NothingLostTest(unittest.TestCase):
     def test_new_files_are_private_under_umask_022(self):
         fresh = Path(tempfile.mkdtemp(prefix="chimora-fresh-", dir=self.rig.dir))
         data_home = fresh / "data"
-        app = Chimora(self.rig, faketime=START, env_extra={"XDG_DATA_HOME": str(data_home)},
-                      prefix=["sh", "-c", 'umask 022 && exec "$0" "$@"'])
-        self.addCleanup(app.end)
+        app = self.chimora(faketime=START, env_extra={"XDG_DATA_HOME": str(data_home)},
+                           prefix=["sh", "-c", 'umask 022 && exec "$0" "$@"'])
         app.start()
         app.fill_add_dialog("Private", "11")
         app.press_add()
-        self.rig.wait_for(lambda: app.path.exists(), timeout=10, what="the first save")
+        self.wait_for(lambda: app.path.exists(), timeout=10, what="the first save")
         self.assertEqual(app.terminate(), 0)
         modes = {str(p): stat.S_IMODE(os.stat(p).st_mode)
                  for p in (data_home, app.folder, app.path)}
@@ -244,23 +220,22 @@ class NothingLostTest(unittest.TestCase):
         app.start()
         app.fill_add_dialog("Kept mode", "11")
         app.press_add()
-        self.rig.wait_for(lambda: b"Kept mode" in app.file_bytes(), timeout=10,
+        self.wait_for(lambda: b"Kept mode" in app.file_bytes(), timeout=10,
                           what="the second save")
         self.assertEqual(app.terminate(), 0)
         self.assertEqual(stat.S_IMODE(os.stat(app.path).st_mode), 0o644)
 
     def test_relative_xdg_data_home_is_ignored(self):
         cwd = Path(tempfile.mkdtemp(prefix="chimora-cwd-", dir=self.rig.dir))
-        app = Chimora(self.rig, faketime=START, env_extra={"XDG_DATA_HOME": "relative/data"},
-                      prefix=["sh", "-c", f'cd "{cwd}" && exec "$0" "$@"'])
+        app = self.chimora(faketime=START, env_extra={"XDG_DATA_HOME": "relative/data"},
+                           prefix=["sh", "-c", f'cd "{cwd}" && exec "$0" "$@"'])
         # The default under HOME.
         app.folder = Path(self.rig.env()["HOME"]) / ".local" / "share" / "chimora"
         app.path = app.folder / "chimora.ini"
         app.write_file([later("Under HOME")])
-        self.addCleanup(app.end)
         app.start()
         app.delete_alert(app.answers())
-        self.rig.wait_for(lambda: app.file_bytes() == b"", timeout=10, what="the save")
+        self.wait_for(lambda: app.file_bytes() == b"", timeout=10, what="the save")
         self.assertEqual(app.terminate(), 0)
         self.assertEqual(list(cwd.iterdir()), [])
 

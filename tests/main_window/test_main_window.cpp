@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdio>
 
 #include "desktop/reminder_notices.h"
 #include "store/alert_file.h"
@@ -525,7 +526,9 @@ class test_main_window : public QObject {
     void the_list_follows_an_edit_of_the_file_data() {
         QTest::addColumn<bool>("by_rename");
         QTest::newRow("written in place") << false;
+#ifdef Q_OS_UNIX
         QTest::newRow("replaced by a rename, as editors and sync tools do") << true;
+#endif
     }
     void the_list_follows_an_edit_of_the_file() {
         QFETCH(bool, by_rename);

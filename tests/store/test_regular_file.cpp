@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,10 +35,10 @@ class test_regular_file : public QObject {
         write(at("empty"), "");
         write(at("at cap"), QByteArray(1000, 'x'));
         write(at("past cap"), QByteArray(1001, 'x'));
-        QVERIFY(QFile::link(at("plain"), at("link to plain")));
-        QVERIFY(QFile::link(at("nowhere"), at("dangling link")));
         QVERIFY(QDir().mkpath(at("folder")));
 #ifdef Q_OS_UNIX
+        QVERIFY(QFile::link(at("plain"), at("link to plain")));
+        QVERIFY(QFile::link(at("nowhere"), at("dangling link")));
         QCOMPARE(::mkfifo(QFile::encodeName(at("fifo")).constData(), 0600), 0);
         QCOMPARE(::symlink("/dev/zero", QFile::encodeName(at("link to dev-zero")).constData()), 0);
         const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
@@ -59,12 +60,12 @@ class test_regular_file : public QObject {
         QTest::newRow("empty file") << "empty" << outcome::read << QByteArray();
         QTest::newRow("exactly the cap") << "at cap" << outcome::read << QByteArray(1000, 'x');
         QTest::newRow("one byte past the cap") << "past cap" << outcome::refused << QByteArray();
-        QTest::newRow("link to a regular file")
-            << "link to plain" << outcome::read << QByteArray("a\r\nb\r\n");
         QTest::newRow("no such file") << "nowhere" << outcome::missing << QByteArray();
-        QTest::newRow("link to nothing") << "dangling link" << outcome::missing << QByteArray();
         QTest::newRow("folder") << "folder" << outcome::refused << QByteArray();
 #ifdef Q_OS_UNIX
+        QTest::newRow("link to a regular file")
+            << "link to plain" << outcome::read << QByteArray("a\r\nb\r\n");
+        QTest::newRow("link to nothing") << "dangling link" << outcome::missing << QByteArray();
         // Would block until a writer comes, holding up the start.
         QTest::newRow("FIFO without a writer") << "fifo" << outcome::refused << QByteArray();
         // Would be read for ever.
