@@ -197,6 +197,16 @@ alert_file::load_outcome alert_file::read_into(alert_table& table, alert_list& l
     }
     saves_blocked_ = false;
     error_.clear();
+    if (file.result == regular_file::outcome::missing) {
+        // A file gone while Chimora runs (removed by mistake, or between a sync tool's two
+        // steps) is not taken for an edit that deletes every alert: the table stays, and the
+        // next save writes it again.
+        original_.clear();
+        known_ = state::missing;
+        known_digest_.clear();
+        known_stamp_.clear();
+        return load_outcome::missing;
+    }
     const parsed_file got = parse(file.bytes, waiting);
     table = alert_table();
     list.clear_lines();
@@ -209,12 +219,6 @@ alert_file::load_outcome alert_file::read_into(alert_table& table, alert_list& l
     } else {
         original_ = file.bytes;
         copy_reason_ = got.all_used ? QStringLiteral("windows-1252") : QStringLiteral("unread");
-    }
-    if (file.result == regular_file::outcome::missing) {
-        known_ = state::missing;
-        known_digest_.clear();
-        known_stamp_.clear();
-        return load_outcome::missing;
     }
     remember(state::content, file.bytes);
     known_stamp_ = stamp;

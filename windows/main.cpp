@@ -462,13 +462,21 @@ bool main::sync_with_disk(bool quick) {
     // file holds once it can be read again.
     const bool unsaved = file_.saves_blocked();
     const alert_table entered = table_;
-    if (file_.reload(table_, *this, reminders_.waiting()) == alert_file::load_outcome::unreadable) {
+    const alert_file::load_outcome read = file_.reload(table_, *this, reminders_.waiting());
+    if (read == alert_file::load_outcome::unreadable) {
         if (!unreadable_told_) {
             tell_unreadable();
         }
         return false;
     }
     unreadable_told_ = false;
+    if (read == alert_file::load_outcome::missing) {
+        // The table stays as it was; alerts entered while it could not be read are in it.
+        if (unsaved) {
+            save_table();
+        }
+        return false;
+    }
     if (unsaved) {
         keep_entered(entered);
     }

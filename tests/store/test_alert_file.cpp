@@ -463,6 +463,21 @@ class test_alert_file : public QObject {
         QCOMPARE(read_file(path()), records(3).mid(records(1).size()));
     }
 
+    void a_file_gone_meanwhile_leaves_the_table_and_is_written_again() {
+        write_file(path(), example);
+        alert_file file(path());
+        alert_table table;
+        fake_alert_list list;
+        file.load_alert_file(table, list);
+        QVERIFY(QFile::remove(path()));
+        QVERIFY(file.changed_on_disk());
+        QCOMPARE(file.reload(table, list, {}), alert_file::load_outcome::missing);
+        QCOMPARE(int(table.alert_count), 2);
+        QVERIFY(!file.changed_on_disk());
+        QVERIFY(file.save_alert_file(table));
+        QCOMPARE(read_file(path()), example);
+    }
+
     void waiting_reminders_are_kept_in_the_file_not_in_the_table() {
         const chimora::alert_record waits{"shown later", "12-19-2026", "9:00:00 AM", "w.wav"};
         alert_file file(path());
