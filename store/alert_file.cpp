@@ -186,6 +186,9 @@ alert_file::load_outcome alert_file::reload(alert_table& table, alert_list& list
 alert_file::load_outcome alert_file::read_into(alert_table& table, alert_list& list,
                                                const QList<alert_record>& waiting) {
     stale_ = false;
+    // Alerts entered while the file could not be read were never saved: they go on after what
+    // it holds once it can be read again.
+    const alert_table entered = known_ == state::unreadable ? table : alert_table();
     const QByteArray stamp = stamp_of(path_);
     regular_file::contents file = regular_file::read(path_);
     if (file.result == regular_file::outcome::refused) {
@@ -213,6 +216,15 @@ alert_file::load_outcome alert_file::read_into(alert_table& table, alert_list& l
     for (const alert_record& record : got.records) {
         table.put_record(record.name, record.date, record.time, record.music);
         list.add_line(table.make_alert_line(table.alert_count - 1));
+    }
+    QList<alert_record> read = got.records;
+    for (int k = 0; k < entered.alert_count; ++k) {
+        const alert_record alert = entered.record(k);
+        if (const qsizetype found = read.indexOf(alert); found >= 0) {
+            read.removeAt(found);
+        } else {
+            table.append_alert(list, alert.name, alert.date, alert.time, alert.music);
+        }
     }
     if (got.all_used && !got.recoded) {
         original_.clear();

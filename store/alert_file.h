@@ -30,7 +30,8 @@ class alert_file {
     load_outcome load_alert_file(alert_table& table, alert_list& list);
     // Reads the file again into the table and list, which then hold what it holds, less one
     // record for each reminder in `waiting` (those are kept in the file, not in the table). A
-    // file that cannot be read, or is gone, leaves the table as it is.
+    // file that cannot be read, or is gone, leaves the table as it is. After a file that could
+    // not be read, the alerts of the table it does not hold (entered meanwhile) follow its own.
     load_outcome reload(alert_table& table, alert_list& list, const QList<alert_record>& waiting);
 
     // The file on disk is no longer what was last read or written: its content is read and

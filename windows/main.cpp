@@ -458,10 +458,8 @@ bool main::sync_with_disk(bool quick) {
     if (!loaded_ || !file_.changed_on_disk(quick)) {
         return false;
     }
-    // Alerts added while the file could not be read were never saved: they go on after what the
-    // file holds once it can be read again.
+    // What was entered while the file could not be read is saved as soon as it can be.
     const bool unsaved = file_.saves_blocked();
-    const alert_table entered = table_;
     const alert_file::load_outcome read = file_.reload(table_, *this, reminders_.waiting());
     if (read == alert_file::load_outcome::unreadable) {
         if (!unreadable_told_) {
@@ -470,39 +468,16 @@ bool main::sync_with_disk(bool quick) {
         return false;
     }
     unreadable_told_ = false;
-    if (read == alert_file::load_outcome::missing) {
-        // The table stays as it was; alerts entered while it could not be read are in it.
-        if (unsaved) {
-            save_table();
-        }
-        return false;
-    }
     if (unsaved) {
-        keep_entered(entered);
+        save_table();
+    }
+    if (read == alert_file::load_outcome::missing) {
+        return false;
     }
     if (table_.alert_count > 0) {
         set_timer_enabled(true);
     }
     return true;
-}
-
-void main::keep_entered(const alert_table& entered) {
-    QList<alert_record> read;
-    for (int k = 0; k < table_.alert_count; ++k) {
-        read.append(table_.record(k));
-    }
-    bool added = false;
-    for (int k = 0; k < entered.alert_count; ++k) {
-        const alert_record alert = entered.record(k);
-        if (const qsizetype found = read.indexOf(alert); found >= 0) {
-            read.removeAt(found);
-        } else if (table_.append_alert(*this, alert.name, alert.date, alert.time, alert.music)) {
-            added = true;
-        }
-    }
-    if (added) {
-        save_table();
-    }
 }
 
 void main::tell_unreadable() {

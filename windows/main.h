@@ -128,7 +128,6 @@ class main : public QWidget, public alert_list, public alarm_host, public alert_
     // Reads the alert file again when it is no longer what Chimora last read or wrote; true
     // when the table now follows it.
     bool sync_with_disk(bool quick = false);
-    void keep_entered(const alert_table& entered);
     void tell_unreadable();
     void tell_of_kept_copy();
 

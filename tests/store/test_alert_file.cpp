@@ -517,12 +517,20 @@ class test_alert_file : public QObject {
         QCOMPARE(int(table.alert_count), 2);
         QVERIFY(!file.save_alert_file(table));
         QVERIFY(QFileInfo(path()).isFile() == false && QFileInfo::exists(path()));
-        // Once it is a file again it is read, and saves go on.
+        // Entered meanwhile, saved nowhere yet.
+        table.append_alert(list, "entered", "01-01-2027", "1:00:00 AM", "");
+        // Once it is a file again it is read, what was entered meanwhile goes on after what it
+        // holds, and saves go on.
         QVERIFY(QFile::remove(path()));
-        write_file(path(), records(1));
+        write_file(path(), records(1) + example);
         QVERIFY(file.changed_on_disk());
         QCOMPARE(file.reload(table, list, {}), alert_file::load_outcome::loaded);
+        QCOMPARE(column(table, 0),
+                 (QStringList{"alert 0", "Pay rent", "Call the dentist", "entered"}));
+        QCOMPARE(list.lines.size(), 4);
         QVERIFY(file.save_alert_file(table));
+        QCOMPARE(read_file(path()),
+                 records(1) + example + crlf_lines({"entered", "01-01-2027", "1:00:00 AM", ""}));
     }
 #endif
 };
