@@ -3,8 +3,8 @@ weston-terminal.
 
     with GnomeRig() as rig:
         typed = rig.start_terminal()
-        terminal = rig.wait_for(lambda: rig.window("Wayland Terminal"))
-        rig.eval("Main.overview.hide()")
+        terminal = rig.wait_for(lambda: rig.desktop_window("Wayland Terminal"))
+        rig.activate(terminal)
         rig.screenshot(path)
 
 The shell needs a system bus: the rig starts a private one. An extension of the rig's own turns
@@ -16,11 +16,9 @@ service runs.
 import glob
 import json
 from pathlib import Path
-from typing import NamedTuple
-
 from gi.repository import GLib
 
-from wayland_rig import WaylandRig
+from wayland_rig import DesktopWindow, WaylandRig
 
 SOCKET = "wayland-rig"
 APPINDICATOR = "ubuntu-appindicators@ubuntu.com"
@@ -52,32 +50,16 @@ _WINDOWS = """
 global.get_window_actors().map((actor, index) => {
     const w = actor.meta_window;
     const r = w.get_frame_rect();
-    return [w.get_title(), w.get_wm_class(), w.get_pid(), r.x, r.y, r.width, r.height,
-            w.has_focus(), w.is_above(), index, w.minimized,
-            w.get_client_type() === 1, w.showing_on_its_workspace()];
+    return [String(w.get_id()), w.get_title(), w.get_wm_class(), w.get_pid(), r.x, r.y,
+            r.width, r.height, w.has_focus(), w.is_above(), index,
+            w.showing_on_its_workspace() && !w.minimized, w.get_client_type() === 1];
 })
 """
 
 
-class Window(NamedTuple):
-    """A window as GNOME Shell sees it. stacking: its place from the bottom."""
-    title: str
-    cls: str
-    pid: int
-    x: int
-    y: int
-    width: int
-    height: int
-    focus: bool
-    above: bool
-    stacking: int
-    minimized: bool
-    x11: bool
-    showing: bool
-
-
 class GnomeRig(WaylandRig):
     desktop = "GNOME"
+    WIDTH, HEIGHT = 1280, 800
 
     def _start_desktop(self):
         data = Path(self._env["XDG_DATA_HOME"])
@@ -96,7 +78,7 @@ class GnomeRig(WaylandRig):
         self._env["DBUS_SYSTEM_BUS_ADDRESS"] = self._start_bus("system", run / "system_bus",
                                                                config)
         self.launch("gnome-shell", ["gnome-shell", "--headless", "--wayland", "--virtual-monitor",
-                                    "1280x800", "--wayland-display", SOCKET])
+                                    f"{self.WIDTH}x{self.HEIGHT}", "--wayland-display", SOCKET])
         self.wait_for_service("gnome-shell", self._started)
         self._env["WAYLAND_DISPLAY"] = SOCKET
         self._env["DISPLAY"] = self.eval("GLib.getenv('DISPLAY')")
@@ -133,16 +115,12 @@ class GnomeRig(WaylandRig):
             f"Main.extensionManager.lookup({json.dumps(uuid)}).state") == (1 if enabled else 2),
             timeout=20, what=f"{uuid} {'on' if enabled else 'off'}")
 
-    def windows_stacked(self):
-        return [Window(*fields) for fields in self.eval(_WINDOWS)]
+    def desktop_windows(self):
+        return [DesktopWindow(*fields) for fields in self.eval(_WINDOWS)]
 
-    def window(self, title, pid=None):
-        return next((w for w in self.windows_stacked()
-                     if w.title == title and pid in (None, w.pid)), None)
-
-    def activate(self, title):
-        self.eval(f"global.get_window_actors().map(a => a.meta_window).find("
-                  f"w => w.get_title() === {json.dumps(title)})"
+    def activate(self, window):
+        self.eval(f"global.get_window_actors().map(a => a.meta_window)"
+                  f".find(w => String(w.get_id()) === {json.dumps(window.id)})"
                   f".activate(global.get_current_time())")
 
     def panel_icons(self):

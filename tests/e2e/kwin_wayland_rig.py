@@ -2,7 +2,7 @@
 
     with KwinWaylandRig() as rig:
         typed = rig.start_terminal()
-        terminal = rig.wait_for(lambda: rig.client("Wayland Terminal"))
+        terminal = rig.wait_for(lambda: rig.desktop_window("Wayland Terminal"))
         rig.input.click(*terminal.centre)
         rig.input.type("ls\\n")
         rig.screenshot(path)
@@ -22,36 +22,13 @@ import socket
 import struct
 import subprocess
 from pathlib import Path
-from typing import NamedTuple
-
 from gi.repository import Gio, GLib
 
-from wayland_rig import WaylandRig
+from wayland_rig import DesktopWindow, WaylandRig
 
 WIDTH, HEIGHT = 1280, 800
 SOCKET = "wayland-rig"
 BAR_HEIGHT = 32
-
-
-class Client(NamedTuple):
-    """A window as KWin sees it. stacking: its place from the bottom."""
-    id: str
-    caption: str
-    cls: str
-    pid: int
-    x: int
-    y: int
-    width: int
-    height: int
-    active: bool
-    keep_above: bool
-    stacking: int
-    minimized: bool
-    x11: bool
-
-    @property
-    def centre(self):
-        return (self.x + self.width // 2, self.y + self.height // 2)
 
 
 _LIST_SCRIPT = """
@@ -63,7 +40,7 @@ _LIST_SCRIPT = """
         var g = c.frameGeometry;
         out.push([String(c.internalId), c.caption, String(c.resourceClass), c.pid, g.x, g.y,
                   g.width, g.height, c === workspace.activeClient, c.keepAbove, c.stackingOrder,
-                  c.minimized, c.windowId > 0]);
+                  !c.minimized && !c.hidden, c.windowId > 0]);
     }
     print("%(marker)s " + JSON.stringify(out));
 })();
@@ -82,6 +59,7 @@ _ACTIVATE_SCRIPT = """
 
 class KwinWaylandRig(WaylandRig):
     desktop = "KDE"
+    WIDTH, HEIGHT = WIDTH, HEIGHT
 
     def _start_desktop(self):
         interpreter = os.path.realpath("/proc/self/exe")
@@ -181,16 +159,11 @@ class KwinWaylandRig(WaylandRig):
     def log_lines(self, name):
         return (self.dir / "logs" / f"{name}.log").read_text(errors="replace").splitlines()
 
-    def clients(self):
-        return [Client(*fields) for fields in self._run_script(_LIST_SCRIPT)]
+    def desktop_windows(self):
+        return [DesktopWindow(*fields) for fields in self._run_script(_LIST_SCRIPT)]
 
-    def client(self, caption, pid=None):
-        """The first window with this caption (and of the program pid), or None."""
-        return next((c for c in self.clients()
-                     if c.caption == caption and pid in (None, c.pid)), None)
-
-    def activate(self, client):
-        self._run_script(_ACTIVATE_SCRIPT, id=json.dumps(client.id))
+    def activate(self, window):
+        self._run_script(_ACTIVATE_SCRIPT, id=json.dumps(window.id))
 
     def screen(self):
         """The whole screen: (width, height, BGRA bytes)."""

@@ -11,44 +11,17 @@ import unittest
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
+from chimora_driver import WINDOWS, Rect, place  # noqa: E402
 from gnome_rig import APPINDICATOR, GnomeRig  # noqa: E402
-from wayland_rig import DesktopTest  # noqa: E402
+from wayland_rig import ALERT, MAIN, REMINDER, TERMINAL, DesktopTest  # noqa: E402
 
-TERMINAL = DesktopTest.TERMINAL
-REMINDER = "Chimora reminder"
-MAIN = "Chimora..."
-ALERT = ("Dentist appointment", "12-20-2026", "10:00:00 AM", "")
-REMINDER_PLACE = (190, 252, 328, 139)
-MAIN_PLACE = (241, 192, 312, 300)
-
-
-def box(window):
-    return (window.x, window.y, window.width, window.height)
+# Inside the reminder, between its text and its buttons; the main window's left margin.
+REMINDER_FACE = Rect(8, 98, WINDOWS["reminder"].width - 16, 10)
+MAIN_FACE = Rect(4, 60, 16, 200)
 
 
 class GnomeTest(DesktopTest):
     RIG = GnomeRig
-
-    @classmethod
-    def setUpClass(cls):
-        super().setUpClass()
-        cls.rig.wait_for(lambda: cls.rig.window(TERMINAL), timeout=30, what="the terminal")
-
-    def focus_terminal(self):
-        self.rig.activate(TERMINAL)
-        self.wait_for(lambda: self.rig.window(TERMINAL).focus, what="the terminal's focus")
-
-    def assert_seen(self, window, name, inner):
-        """window is on screen above the terminal, and the screenshot shows it (light) in the
-        box inner of it rather than the black terminal."""
-        terminal = self.rig.window(TERMINAL)
-        self.assertTrue(window.showing and not window.minimized, window)
-        self.assertGreater(window.stacking, terminal.stacking, f"{window.title} is under it")
-        x, y, width, height = inner
-        shot = self.shoot(name)
-        area = (window.x + x, window.y + y, width, height)
-        self.assertGreater(self.rig.brightness(shot, area), 0.7,
-                           f"{window.title} is not what is seen at {area}; see {shot}")
 
     def test_reminder_at_its_place_above_the_focused_window_keyboard_left_there(self):
         self.focus_terminal()
@@ -60,17 +33,15 @@ class GnomeTest(DesktopTest):
 
         self.focus_terminal()
         self.rig.faketime_jump(app.clock, "2026-12-20 09:59:59")
-        reminder = self.wait_for(lambda: app.alive() and self.rig.window(REMINDER, app.process.pid),
-                                 timeout=15, what="the reminder")
+        reminder = self.wait_for(
+            lambda: app.alive() and self.rig.desktop_window(REMINDER, app.process.pid),
+            timeout=15, what="the reminder")
         self.assertTrue(reminder.x11, "chimora did not run through XWayland")
-        self.assertEqual(box(reminder), REMINDER_PLACE)
-        # Its middle, inside the border, away from the name's letters.
-        self.assert_seen(reminder, "shown", (8, 80, REMINDER_PLACE[2] - 16, 25))
-        main = self.rig.window(MAIN, app.process.pid)
-        if main:
-            self.assertGreater(reminder.stacking, main.stacking, "the main window covers it")
-        self.assert_stays(lambda: self.rig.window(TERMINAL).focus and not self.rig.window(
-            REMINDER, app.process.pid).focus, 1.0, "the keyboard with the terminal")
+        self.assertEqual(place(reminder), WINDOWS["reminder"])
+        self.assert_in_sight(app, REMINDER, REMINDER_FACE, "shown")
+        self.assert_stays(lambda: self.rig.desktop_window(TERMINAL).focus and not
+                          self.rig.desktop_window(REMINDER, app.process.pid).focus, 1.0,
+                          "the keyboard with the terminal")
         self.assertEqual(app.terminate(), 0)
 
     def test_without_tray_main_window_in_sight_at_start(self):
@@ -79,11 +50,11 @@ class GnomeTest(DesktopTest):
         self.wait_for(lambda: not self.rig.sni_host_registered(), what="the tray to go")
         self.focus_terminal()
         app = self.start_chimora("no-tray")
-        main = self.wait_for(lambda: app.alive() and self.rig.window(MAIN, app.process.pid),
-                             timeout=30, what="the main window")
-        self.assertEqual(box(main), MAIN_PLACE)
-        # Above its list box, left of its buttons: the window's own face.
-        self.assert_seen(main, "main", (8, 60, 16, 200))
+        main = self.wait_for(
+            lambda: app.alive() and self.rig.desktop_window(MAIN, app.process.pid),
+            timeout=30, what="the main window")
+        self.assertEqual(place(main), WINDOWS["main"])
+        self.assert_in_sight(app, MAIN, MAIN_FACE, "main")
         self.assertEqual(app.terminate(), 0)
 
 

@@ -13,6 +13,7 @@ import subprocess
 import tempfile
 import unittest
 from pathlib import Path
+from typing import NamedTuple
 
 from gi.repository import Gio, GLib
 
@@ -21,6 +22,29 @@ from rig import Rig
 
 # The programs' clock at start; alerts are set a little later and the clock moved on to them.
 CLOCK_START = "2026-12-20 09:00:00"
+ALERT = ("Dentist appointment", "12-20-2026", "10:00:00 AM", "")
+REMINDER = "Chimora reminder"
+MAIN = "Chimora..."
+TERMINAL = "Wayland Terminal"
+
+
+class DesktopWindow(NamedTuple):
+    """A window as the compositor sees it. focus: it has the keyboard (KWin: it is the active
+    window); above: kept above; stacking: its place from the bottom; showing: on screen (not
+    minimized nor hidden by the compositor); x11: an XWayland client."""
+    id: str
+    title: str
+    cls: str
+    pid: int
+    x: int
+    y: int
+    width: int
+    height: int
+    focus: bool
+    above: bool
+    stacking: int
+    showing: bool
+    x11: bool
 
 # Chimora chooses its platform itself; the caller's choice must not leak in.
 _LEFT_OUT = ("QT_QPA_PLATFORM", "DISPLAY", "GDK_BACKEND")
@@ -66,6 +90,15 @@ class WaylandRig(Rig):
 
     def _start_desktop(self):
         raise NotImplementedError
+
+    def desktop_windows(self):
+        """Every window, as DesktopWindow."""
+        raise NotImplementedError
+
+    def desktop_window(self, title, pid=None):
+        """The first window with this title (and of the program pid), or None."""
+        return next((w for w in self.desktop_windows()
+                     if w.title == title and pid in (None, w.pid)), None)
 
     def _start_bus(self, kind, socket, config=None):
         args = ["dbus-daemon", "--fork", "--print-pid=1"]
@@ -218,7 +251,6 @@ class DesktopTest(ChimoraTest):
 
     TRAY = None
     RIG = None
-    TERMINAL = "Wayland Terminal"
 
     @classmethod
     def setUpClass(cls):
@@ -231,6 +263,8 @@ class DesktopTest(ChimoraTest):
         cls.shots = cls.rig.dir / "shots"
         cls.shots.mkdir()
         cls.typed = cls.rig.start_terminal()
+        cls.rig.wait_for(lambda: cls.rig.desktop_window(TERMINAL), timeout=30,
+                         what="the terminal")
 
     def shoot(self, name):
         path = self.shots / f"{self.id().rpartition('.')[2]}-{name}.png"
@@ -249,3 +283,36 @@ class DesktopTest(ChimoraTest):
         app.write_file(list(alerts))
         app.start(tray=False)
         return app
+
+    def focus_terminal(self):
+        """Gives the terminal the keyboard as a user would; returns it."""
+        self.rig.activate(self.rig.desktop_window(TERMINAL))
+        return self.wait_focus(TERMINAL)
+
+    def wait_focus(self, title, pid=None):
+        """The window once it has the keyboard."""
+        def focused():
+            window = self.rig.desktop_window(title, pid)
+            return window if window and window.focus else None
+        return self.wait_for(focused, what=f"{title} to have the keyboard")
+
+    def assert_in_sight(self, app, title, inner, shot):
+        """The program's window is on screen, above the terminal (and the reminder above the
+        main window), and a screenshot shows it, light, in the box inner of it rather than
+        the black terminal."""
+        window = self.rig.desktop_window(title, app.process.pid)
+        self.assertIsNotNone(window, f"{title} went")
+        self.assertTrue(window.showing, f"{title} is not shown: {window}")
+        self.assertTrue(0 <= window.x and window.x + window.width <= self.rig.WIDTH and
+                        0 <= window.y and window.y + window.height <= self.rig.HEIGHT,
+                        f"{title} is off the screen: {window}")
+        terminal = self.rig.desktop_window(TERMINAL)
+        self.assertGreater(window.stacking, terminal.stacking, f"{title} is under the terminal")
+        main = self.rig.desktop_window(MAIN, app.process.pid)
+        if title == REMINDER and main:
+            self.assertGreater(window.stacking, main.stacking, "the main window covers it")
+        shot = self.shoot(shot)
+        area = (window.x + inner.x, window.y + inner.y, inner.width, inner.height)
+        self.assertGreater(self.rig.brightness(shot, area), 0.7,
+                           f"{title} is not what is seen at {area}; see {shot}")
+        return window
