@@ -157,7 +157,9 @@ class KwinWaylandRig(WaylandRig):
                           name)
 
     def log_lines(self, name):
-        return (self.dir / "logs" / f"{name}.log").read_text(errors="replace").splitlines()
+        """The program's output lines written so far, whole: KWin may be amid the last one."""
+        text = (self.dir / "logs" / f"{name}.log").read_text(errors="replace")
+        return text.split("\n")[:-1]
 
     def desktop_windows(self):
         return [DesktopWindow(*fields) for fields in self._run_script(_LIST_SCRIPT)]

@@ -11,13 +11,14 @@ import unittest
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from chimora_driver import WINDOWS, Rect, place  # noqa: E402
+from chimora_driver import CONTROLS, WINDOWS, Rect, place  # noqa: E402
 from gnome_rig import APPINDICATOR, GnomeRig  # noqa: E402
-from wayland_rig import ALERT, MAIN, REMINDER, TERMINAL, DesktopTest  # noqa: E402
+from wayland_rig import (ALERT, MAIN, REMINDER, REMINDER_FACE, REMINDER_TEXT,  # noqa: E402
+                         TERMINAL, DesktopTest)
 
-# Inside the reminder, between its text and its buttons; the main window's left margin.
-REMINDER_FACE = Rect(8, 98, WINDOWS["reminder"].width - 16, 10)
+# The main window's left margin, and its title.
 MAIN_FACE = Rect(4, 60, 16, 200)
+MAIN_TEXT = CONTROLS["main"]["Label1"]
 
 
 class GnomeTest(DesktopTest):
@@ -38,7 +39,7 @@ class GnomeTest(DesktopTest):
             timeout=15, what="the reminder")
         self.assertTrue(reminder.x11, "chimora did not run through XWayland")
         self.assertEqual(place(reminder), WINDOWS["reminder"])
-        self.assert_in_sight(app, REMINDER, REMINDER_FACE, "shown")
+        self.assert_in_sight(app, REMINDER, REMINDER_FACE, REMINDER_TEXT, "shown")
         self.assert_stays(lambda: self.rig.desktop_window(TERMINAL).focus and not
                           self.rig.desktop_window(REMINDER, app.process.pid).focus, 1.0,
                           "the keyboard with the terminal")
@@ -54,7 +55,7 @@ class GnomeTest(DesktopTest):
             lambda: app.alive() and self.rig.desktop_window(MAIN, app.process.pid),
             timeout=30, what="the main window")
         self.assertEqual(place(main), WINDOWS["main"])
-        self.assert_in_sight(app, MAIN, MAIN_FACE, "main")
+        self.assert_in_sight(app, MAIN, MAIN_FACE, MAIN_TEXT, "main")
         self.assertEqual(app.terminate(), 0)
 
 

@@ -10,12 +10,11 @@ import unittest
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from chimora_driver import WINDOWS, Rect, control, place  # noqa: E402
+from chimora_driver import WINDOWS, control, place  # noqa: E402
 from kwin_wayland_rig import BAR_HEIGHT, HEIGHT, WIDTH, KwinWaylandRig  # noqa: E402
-from wayland_rig import ALERT, MAIN, REMINDER, TERMINAL, DesktopTest  # noqa: E402
+from wayland_rig import (ALERT, MAIN, REMINDER, REMINDER_FACE, REMINDER_TEXT,  # noqa: E402
+                         TERMINAL, DesktopTest)
 
-# Inside the reminder, between its text and its buttons: its own face.
-REMINDER_FACE = Rect(8, 98, WINDOWS["reminder"].width - 16, 10)
 # A point of the terminal that no Chimora window covers, placed or centred.
 TERMINAL_SPOT = (960, 570)
 
@@ -63,12 +62,12 @@ class KwinWaylandTest(DesktopTest):
         app, reminder = self.fire("xwayland")
         self.assertTrue(reminder.x11, "chimora did not run through XWayland")
         self.assertEqual(place(reminder), WINDOWS["reminder"])
-        self.assert_in_sight(app, REMINDER, REMINDER_FACE, "shown")
+        self.assert_in_sight(app, REMINDER, REMINDER_FACE, REMINDER_TEXT, "shown")
         self.assertTrue(self.rig.desktop_window(TERMINAL).focus, "the reminder took the keyboard")
         self.assertTrue(self.type_into_terminal("typed on"), "typing did not reach the terminal")
 
         self.focus_terminal()
-        self.assert_in_sight(app, REMINDER, REMINDER_FACE, "after-click")
+        self.assert_in_sight(app, REMINDER, REMINDER_FACE, REMINDER_TEXT, "after-click")
         self.assertTrue(self.type_into_terminal("after the click"))
         self.assertEqual(app.terminate(), 0)
 

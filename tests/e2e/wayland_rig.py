@@ -17,7 +17,7 @@ from typing import NamedTuple
 
 from gi.repository import Gio, GLib
 
-from chimora_driver import ChimoraTest
+from chimora_driver import CONTROLS, WINDOWS, ChimoraTest, Rect
 from rig import Rig
 
 # The programs' clock at start; alerts are set a little later and the clock moved on to them.
@@ -26,6 +26,13 @@ ALERT = ("Dentist appointment", "12-20-2026", "10:00:00 AM", "")
 REMINDER = "Chimora reminder"
 MAIN = "Chimora..."
 TERMINAL = "Wayland Terminal"
+# Inside the reminder, between its text and its buttons: its own face, light where the terminal
+# is black. And the part of its text that lies over the main window's place: dark letters where
+# the main window, when it covers the reminder, is light.
+REMINDER_FACE = Rect(8, 98, WINDOWS["reminder"].width - 16, 10)
+_LABEL = CONTROLS["reminder"]["Label1"]
+_OVER_MAIN = WINDOWS["main"].x - WINDOWS["reminder"].x + 10
+REMINDER_TEXT = Rect(_OVER_MAIN, _LABEL.y, _LABEL.width - _OVER_MAIN, _LABEL.height)
 
 
 class DesktopWindow(NamedTuple):
@@ -237,11 +244,12 @@ class WaylandRig(Rig):
         names = {re.match(r"[^/@]*", item).group() for item in self.sni_items()}
         return sorted(name for name in names if self.bus_pid(name) == app.process.pid)
 
-    def brightness(self, png, box):
-        """Mean brightness (0 to 1) of the box (x, y, width, height) of a screenshot."""
+    def brightness(self, png, box, of="mean"):
+        """Brightness (0 to 1) of the box (x, y, width, height) of a screenshot: the mean, or
+        of="minima" the darkest pixel's."""
         x, y, width, height = box
         return float(self._output("convert", str(png), "-crop", f"{width}x{height}+{x}+{y}",
-                                  "+repage", "-colorspace", "Gray", "-format", "%[fx:mean]",
+                                  "+repage", "-colorspace", "Gray", "-format", f"%[fx:{of}]",
                                   "info:"))
 
 
@@ -296,10 +304,11 @@ class DesktopTest(ChimoraTest):
             return window if window and window.focus else None
         return self.wait_for(focused, what=f"{title} to have the keyboard")
 
-    def assert_in_sight(self, app, title, inner, shot):
+    def assert_in_sight(self, app, title, face, text, shot):
         """The program's window is on screen, above the terminal (and the reminder above the
-        main window), and a screenshot shows it, light, in the box inner of it rather than
-        the black terminal."""
+        main window), and a screenshot shows it: its light face in the box face of it, not the
+        black terminal, and dark letters in the box text, not a plain face of another
+        window."""
         window = self.rig.desktop_window(title, app.process.pid)
         self.assertIsNotNone(window, f"{title} went")
         self.assertTrue(window.showing, f"{title} is not shown: {window}")
@@ -312,7 +321,9 @@ class DesktopTest(ChimoraTest):
         if title == REMINDER and main:
             self.assertGreater(window.stacking, main.stacking, "the main window covers it")
         shot = self.shoot(shot)
-        area = (window.x + inner.x, window.y + inner.y, inner.width, inner.height)
-        self.assertGreater(self.rig.brightness(shot, area), 0.7,
-                           f"{title} is not what is seen at {area}; see {shot}")
+        face, text = ((window.x + r.x, window.y + r.y, r.width, r.height) for r in (face, text))
+        self.assertGreater(self.rig.brightness(shot, face), 0.7,
+                           f"{title} is not what is seen at {face}; see {shot}")
+        self.assertLess(self.rig.brightness(shot, text, of="minima"), 0.3,
+                        f"no text of {title} is seen at {text}; see {shot}")
         return window
