@@ -95,8 +95,25 @@ sni_host_registered() {
         string:IsStatusNotifierHostRegistered | grep -q 'boolean true'
 }
 
+# The window manager names itself on the root window early in its start-up, before it handles
+# map requests: a window mapped in between is never managed and never shown. Ready means that a
+# window mapped now gets its WM_STATE (the window goes with the connection).
 wm_running() {
-    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
+    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || return 1
+    /usr/bin/python3 - <<'EOF'
+import sys, time
+from Xlib import X, display
+d = display.Display()
+probe = d.screen().root.create_window(0, 0, 1, 1, 0, X.CopyFromParent)
+probe.map()
+wm_state = d.intern_atom("WM_STATE")
+deadline = time.monotonic() + 2
+while time.monotonic() < deadline:
+    if probe.get_full_property(wm_state, X.AnyPropertyType):
+        sys.exit(0)
+    time.sleep(0.02)
+sys.exit(1)
+EOF
 }
 
 write_tint2_config() {
