@@ -1,6 +1,7 @@
 #include "windows/controls.h"
 
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 
 namespace chimora {
@@ -21,6 +22,12 @@ QLabel* make_label(QWidget* parent, const char* name, const QString& text, QRect
     label->setGeometry(place);
     label->setAccessibleName(text);
     return label;
+}
+
+QAction* make_menu_entry(QMenu* menu, const char* name, const QString& caption) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QLatin1String(name));
+    return action;
 }
 
 }  // namespace chimora

@@ -3,7 +3,9 @@
 #include <QRect>
 #include <QString>
 
+class QAction;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QWidget;
 
@@ -15,5 +17,8 @@ QPushButton* make_button(QWidget* parent, const char* name, const QString& capti
 
 // A plain-text label at its laid-out place, named for screen readers by its text.
 QLabel* make_label(QWidget* parent, const char* name, const QString& text, QRect place);
+
+// A menu entry at the end of menu, named so that tests and the end-to-end driver find it.
+QAction* make_menu_entry(QMenu* menu, const char* name, const QString& caption);
 
 }  // namespace chimora

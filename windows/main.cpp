@@ -14,10 +14,10 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTimer>
-#include <QWindow>
 
 #include "desktop/autostart_entry.h"
 #include "desktop/in_sight_window.h"
+#include "desktop/leave_minimised.h"
 #include "desktop/reminder_notices.h"
 #include "desktop/tray_layer.h"
 #include "store/alert_file.h"
@@ -33,28 +33,6 @@
 #include "windows/twips.h"
 
 namespace chimora {
-
-namespace {
-
-QAction* add_entry(QMenu* menu, const char* name, const QString& caption) {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(QLatin1String(name));
-    return action;
-}
-
-// Leaving the minimised state maps the window while it still reads as iconic to the window
-// manager, which then keeps it iconified, and it drops straight back to the tray. A window hidden
-// in the tray is given a fresh native window instead, which starts in the normal state.
-void leave_minimised(QWidget* window) {
-    const Qt::WindowStates state = window->windowState() & ~Qt::WindowMinimized;
-    if (!window->isVisible() && window->windowHandle()) {
-        window->windowHandle()->destroy();
-        window->windowHandle()->setWindowStates(state);
-    }
-    window->setWindowState(state);
-}
-
-}  // namespace
 
 main::main(const clock& source, alert_file& file, autostart_entry& autostart, QWidget* parent)
     : QWidget(parent, in_sight_window() | Qt::FramelessWindowHint),
@@ -108,26 +86,27 @@ main::main(const clock& source, alert_file& file, autostart_entry& autostart, QW
 
     mnuPopup = new QMenu(QStringLiteral("Pop_up_menu"), this);
     mnuPopup->setObjectName(QStringLiteral("mnuPopup"));
-    connect(add_entry(mnuPopup, "add_alert_mnu", QStringLiteral("Add Alert")), &QAction::triggered,
-            this, &main::show_add_alert);
-    connect(add_entry(mnuPopup, "show", QStringLiteral("Show")), &QAction::triggered, this, [this] {
-        run_show_command();
-        activateWindow();
-    });
-    connect(add_entry(mnuPopup, "quit", QStringLiteral("Quit")), &QAction::triggered, this,
+    connect(make_menu_entry(mnuPopup, "add_alert_mnu", QStringLiteral("Add Alert")),
+            &QAction::triggered, this, &main::show_add_alert);
+    connect(make_menu_entry(mnuPopup, "show", QStringLiteral("Show")), &QAction::triggered, this,
+            [this] {
+                run_show_command();
+                activateWindow();
+            });
+    connect(make_menu_entry(mnuPopup, "quit", QStringLiteral("Quit")), &QAction::triggered, this,
             &main::quit);
-    connect(add_entry(mnuPopup, "abt_mnu", QStringLiteral("About")), &QAction::triggered, this,
-            &main::show_about);
+    connect(make_menu_entry(mnuPopup, "abt_mnu", QStringLiteral("About")), &QAction::triggered,
+            this, &main::show_about);
 
     Quit_popup_mnu = new QMenu(QStringLiteral("Quit Popup Menu "), this);
     Quit_popup_mnu->setObjectName(QStringLiteral("Quit_popup_mnu"));
-    connect(add_entry(Quit_popup_mnu, "about_mnu", QStringLiteral("About")), &QAction::triggered,
-            this, &main::show_about);
-    connect(
-        add_entry(Quit_popup_mnu, "minimize_to_tray_mnu", QStringLiteral("Minimize to Systray")),
-        &QAction::triggered, this, &main::minimize_to_tray);
-    connect(add_entry(Quit_popup_mnu, "quit_mnu", QStringLiteral("Quit")), &QAction::triggered,
-            this, &main::quit);
+    connect(make_menu_entry(Quit_popup_mnu, "about_mnu", QStringLiteral("About")),
+            &QAction::triggered, this, &main::show_about);
+    connect(make_menu_entry(Quit_popup_mnu, "minimize_to_tray_mnu",
+                            QStringLiteral("Minimize to Systray")),
+            &QAction::triggered, this, &main::minimize_to_tray);
+    connect(make_menu_entry(Quit_popup_mnu, "quit_mnu", QStringLiteral("Quit")),
+            &QAction::triggered, this, &main::quit);
 
     connect(about_btn, &QPushButton::clicked, this, &main::show_about);
     connect(quit_btn, &QPushButton::clicked, this,
@@ -209,7 +188,7 @@ void main::on_resize() {
     } else {
         // Without a tray the window is the only way in: keep it on screen. The icon added
         // above docks if a tray appears later.
-        leave_minimised(this);
+        leave_minimised(*this);
         show();
         // Not under the window the user is working in.
         raise();
@@ -253,7 +232,7 @@ void main::closeEvent(QCloseEvent* event) {
 }
 
 void main::run_show_command() {
-    leave_minimised(this);
+    leave_minimised(*this);
     tray_->shell_notify_icon(tray_layer::NIM_DELETE, tray_icon);
     show();
     raise();
