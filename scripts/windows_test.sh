@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Windows build, checked under Wine: builds the Windows Qt (scripts/windows_toolchain.sh,
 # cached), cross-builds chimora.exe, chimora-player.exe and the unit and widget tests warning-free
-# into BUILD_DIR, runs those tests as Windows programs, then the end-to-end suite on a private X
-# display with Wine's own desktop and tray (label wine_e2e).
+# into BUILD_DIR, packs the zip and the installer, runs the tests as Windows programs, then the
+# end-to-end suite on a private X display with Wine's own desktop and tray, and the packages'
+# check (label wine_e2e).
 #
 #   scripts/windows_test.sh [BUILD_DIR] [ctest arguments...]   (default build-windows/)
 #
@@ -24,6 +25,9 @@ cmake -S "$top" -B "$build" -G Ninja \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
     -DCMAKE_CROSSCOMPILING_EMULATOR=wine >/dev/null
 cmake --build "$build" -j "$(nproc)"
+# The zip and the installer, which the package tests unpack, install and start.
+rm -rf "$build/packages"
+cpack --config "$build/CPackConfig.cmake" -B "$build/packages" >/dev/null
 
 # Wine finds the Qt and mingw runtime libraries through WINEPATH, its own PATH.
 winepath=("$qt/bin")

@@ -48,9 +48,11 @@ def windows_path(path):
 
 
 class WineDesktop:
-    def __init__(self):
+    def __init__(self, runtime_path=True):
+        """runtime_path=False: programs find no DLL through WINEPATH, only beside themselves."""
         self.rig = Rig(tray="none")
         self.prefix = None
+        self.runtime_path = runtime_path
 
     def __enter__(self):
         self.rig.start()
@@ -77,7 +79,10 @@ class WineDesktop:
             raise RuntimeError(f"wine_prefix.sh {args[0]} failed: {done.stderr}")
 
     def env(self):
-        return {"WINEPREFIX": str(self.prefix), "WINEDEBUG": "-all"}
+        env = {"WINEPREFIX": str(self.prefix), "WINEDEBUG": "-all"}
+        if not self.runtime_path:
+            env["WINEPATH"] = ""
+        return env
 
     @property
     def alert_file(self):
@@ -90,8 +95,8 @@ class WineDesktop:
         return self.rig.run(["wine", *args], env_extra=self.env(), capture_output=True,
                             text=True, timeout=60)
 
-    def start_chimora(self):
-        return self.spawn([CHIMORA_EXE])
+    def start_chimora(self, program=CHIMORA_EXE):
+        return self.spawn([str(program)])
 
     @staticmethod
     def end(child):
