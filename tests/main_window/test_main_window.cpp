@@ -523,6 +523,41 @@ class test_main_window : public QObject {
         QCOMPARE(file_bytes(), later);
     }
 
+    // An alert added to the file by hand while reminders wait: the list takes the new one, the
+    // waiting ones stay waiting (in the file, not in the list), and none is shown twice.
+    void an_edit_leaves_the_waiting_reminders_waiting() {
+        const QByteArray a = "a\r\n12-19-2026\r\n9:00:00 AM\r\n\r\n";
+        const QByteArray b = "b\r\n12-19-2026\r\n9:00:00 AM\r\n\r\n";
+        const QByteArray later = "later\r\n12-21-2026\r\n9:00:00 AM\r\n\r\n";
+        const QByteArray added = "added\r\n12-22-2026\r\n9:00:00 AM\r\n\r\n";
+        start_with(a + b + later);
+        // b moves into a's slot when a fires, and is looked at in the next tick.
+        window_->scan().tick();
+        window_->scan().tick();
+        QCOMPARE(window_->pending_reminders(), 1);
+        QTRY_COMPARE(file_bytes(), b + later);
+        QWidget* open = window_->reminder_window();
+        QVERIFY(open);
+        QFile out(path());
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(b + later + added);
+        out.close();
+        QTRY_COMPARE_WITH_TIMEOUT(lines_of(window_->List1),
+                                  (QStringList{"Alert about: later On: 12-21-2026 At:9:00:00 AM",
+                                               "Alert about: added On: 12-22-2026 At:9:00:00 AM"}),
+                                  1000);
+        QCOMPARE(window_->reminder_window(), open);
+        QCOMPARE(window_->pending_reminders(), 1);
+        window_->scan().tick();
+        QCOMPARE(window_->pending_reminders(), 1);
+        open->close();
+        QTRY_VERIFY(window_->reminder_window() &&
+                    window_->reminder_window()->findChild<QLabel*>("Label1")->text() == "b");
+        QTRY_COMPARE(file_bytes(), later + added);
+        window_->reminder_window()->close();
+        QTRY_VERIFY(!window_->reminder_window());
+    }
+
     void the_list_follows_an_edit_of_the_file_data() {
         QTest::addColumn<bool>("by_rename");
         QTest::newRow("written in place") << false;
