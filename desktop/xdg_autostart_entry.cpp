@@ -8,7 +8,16 @@
 
 #include "store/home_folders.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "store/regular_file.h"
+
 namespace chimora {
+
+namespace {
+constexpr qint64 entry_cap = 64 * 1024;
+}  // namespace
 
 std::unique_ptr<autostart_entry> autostart_entry::for_this_desktop() {
     return std::make_unique<xdg_autostart_entry>();
@@ -17,10 +26,61 @@ std::unique_ptr<autostart_entry> autostart_entry::for_this_desktop() {
 xdg_autostart_entry::xdg_autostart_entry()
     : xdg_autostart_entry(
           home_folders::config_home() + QStringLiteral("/autostart/chimora.desktop"),
-          QCoreApplication::applicationFilePath()) {}
+          QCoreApplication::applicationFilePath(), QStringLiteral(CHIMORA_INSTALLED_PROGRAM)) {}
 
-xdg_autostart_entry::xdg_autostart_entry(QString entry_path, QString executable)
-    : path_(std::move(entry_path)), executable_(std::move(executable)) {}
+xdg_autostart_entry::xdg_autostart_entry(QString entry_path, QString executable, QString installed)
+    : path_(std::move(entry_path)),
+      executable_(std::move(executable)),
+      installed_(std::move(installed)) {}
+
+bool xdg_autostart_entry::is_trusted_program(const QString& path, QString* why) {
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    if (canonical.isEmpty()) {
+        *why = path + QStringLiteral(" does not exist");
+        return false;
+    }
+    // The file first, then each folder up to the root.
+    for (QString step = canonical;; step = QFileInfo(step).path()) {
+        struct stat st {};
+        if (::lstat(QFile::encodeName(step).constData(), &st) != 0) {
+            *why = step + QStringLiteral(" cannot be looked at");
+            return false;
+        }
+        if (st.st_uid != ::geteuid() && st.st_uid != 0) {
+            *why = step + QStringLiteral(" belongs to another user");
+            return false;
+        }
+        if (st.st_mode & (S_IWGRP | S_IWOTH)) {
+            *why = step + QStringLiteral(" can be written by others");
+            return false;
+        }
+        if (step == QStringLiteral("/")) {
+            return true;
+        }
+    }
+}
+
+bool xdg_autostart_entry::is_switched_off(const QByteArray& entry) {
+    bool in_entry_group = false;
+    for (const QByteArray& raw : entry.split('\n')) {
+        const QByteArray line = raw.trimmed();
+        if (line.startsWith('[')) {
+            in_entry_group = line == "[Desktop Entry]";
+            continue;
+        }
+        const qsizetype equals = line.indexOf('=');
+        if (!in_entry_group || equals < 0) {
+            continue;
+        }
+        const QByteArray key = line.left(equals).trimmed();
+        const QByteArray value = line.mid(equals + 1).trimmed();
+        if ((key == "Hidden" && value == "true") ||
+            (key == "X-GNOME-Autostart-enabled" && value == "false")) {
+            return true;
+        }
+    }
+    return false;
+}
 
 QString xdg_autostart_entry::string_value(const QString& text) {
     QString out;
@@ -64,14 +124,14 @@ QString xdg_autostart_entry::exec_value(const QString& executable) {
     return string_value(u'"' + quoted + u'"');
 }
 
-QByteArray xdg_autostart_entry::contents() const {
+QByteArray xdg_autostart_entry::contents(const QString& executable) const {
     QString text = QStringLiteral(
         "[Desktop Entry]\n"
         "Type=Application\n"
         "Name=Melquist's Chimora\n"
         "Comment=Desktop reminders\n");
-    text += QStringLiteral("Exec=") + exec_value(executable_) + u'\n';
-    text += QStringLiteral("TryExec=") + string_value(executable_) + u'\n';
+    text += QStringLiteral("Exec=") + exec_value(executable) + u'\n';
+    text += QStringLiteral("TryExec=") + string_value(executable) + u'\n';
     text += QStringLiteral(
         "Icon=chimora\n"
         "Terminal=false\n"
@@ -80,14 +140,31 @@ QByteArray xdg_autostart_entry::contents() const {
 }
 
 void xdg_autostart_entry::write() {
-    const QByteArray bytes = contents();
-    // Usually the entry is there already as it would be written: replacing it (with the
-    // commit's flush to disk) would only cost the start a millisecond.
-    QFile current(path_);
-    if (current.open(QIODevice::ReadOnly) && current.readAll() == bytes) {
+    // An entry is a few hundred bytes; anything else in its place is not the user's entry.
+    const regular_file::contents current = regular_file::read(path_, entry_cap);
+    if (current.result == regular_file::outcome::refused ||
+        (current.result == regular_file::outcome::read && is_switched_off(current.bytes))) {
         return;
     }
-    current.close();
+    QString program = executable_;
+    QString why;
+    if (!is_trusted_program(program, &why)) {
+        QString installed_why;
+        if (installed_.isEmpty() || !is_trusted_program(installed_, &installed_why)) {
+            qWarning("chimora: the autostart entry %s is left as it is: %s", qUtf8Printable(path_),
+                     qUtf8Printable(why));
+            return;
+        }
+        qWarning("chimora: the autostart entry names %s, not the running program: %s",
+                 qUtf8Printable(installed_), qUtf8Printable(why));
+        program = installed_;
+    }
+    const QByteArray bytes = contents(program);
+    // Usually the entry is there already as it would be written: replacing it (with the
+    // commit's flush to disk) would only cost the start a millisecond.
+    if (current.result == regular_file::outcome::read && current.bytes == bytes) {
+        return;
+    }
     QDir().mkpath(QFileInfo(path_).absolutePath());
     QSaveFile file(path_);
     if (!file.open(QIODevice::WriteOnly)) {

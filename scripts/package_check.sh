@@ -126,9 +126,11 @@ quietly() {
     rm -f "$log"
 }
 
-# A release build of its own, so that the package is what a release gives.
+# A release build of its own, so that the package is what a release gives; configured for the
+# package's own prefix, which the program names as its installed place.
 quietly "cmake configure" \
-    cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCHIMORA_TESTS=OFF
+    cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCHIMORA_TESTS=OFF \
+    -DCMAKE_INSTALL_PREFIX=/usr
 quietly "cmake build" cmake --build "$build" -j "$(nproc)"
 rm -f "$build"/package/chimora_*.deb
 quietly "cpack" cpack --config "$build/CPackConfig.cmake" -G DEB -B "$build/package"

@@ -1,5 +1,10 @@
+#include <sys/stat.h>
+#include <unistd.h>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -45,7 +50,43 @@ QString entry_line(const QByteArray& contents, const QString& key) {
 
 class test_xdg_autostart_entry : public QObject {
     Q_OBJECT
+  private:
+    // Programs must lie where nobody else can change them: next to this test, not in the
+    // shared temp folder.
+    QTemporaryDir trusted_{QCoreApplication::applicationDirPath() +
+                           QStringLiteral("/autostart-XXXXXX")};
+
+    // An executable file at folder/chimora under the trusted folder, the folder made with mode.
+    QString program(const QString& folder, int folder_mode = 0700, int file_mode = 0755) {
+        const QString dir = trusted_.filePath(folder);
+        if (!QDir().mkpath(dir) || ::chmod(QFile::encodeName(dir), mode_t(folder_mode)) != 0) {
+            return {};
+        }
+        const QString path = dir + QStringLiteral("/chimora");
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly)) {
+            return {};
+        }
+        file.write("#!/bin/sh\n");
+        file.close();
+        ::chmod(QFile::encodeName(path), mode_t(file_mode));
+        return path;
+    }
+
+    static QByteArray read(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
   private slots:
+    void initTestCase() {
+        QVERIFY(trusted_.isValid());
+        QString why;
+        if (!xdg_autostart_entry::is_trusted_program(trusted_.path(), &why)) {
+            QSKIP(qPrintable(QStringLiteral("the build folder is not private: ") + why));
+        }
+    }
+
     // The Exec value as it stands in the file: the path in double quotes; inside them a dollar,
     // a backtick, a double quote and a backslash each take a backslash, which the string
     // escapes double; a percent sign is doubled for the field codes.
@@ -82,9 +123,9 @@ class test_xdg_autostart_entry : public QObject {
     void write_replaces_the_entry_and_makes_the_folder() {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("config/autostart/chimora.desktop"));
-        xdg_autostart_entry(path, QStringLiteral("/old/place/chimora")).write();
+        xdg_autostart_entry(path, program(QStringLiteral("old"))).write();
         QVERIFY(QFile::exists(path));
-        xdg_autostart_entry moved(path, QStringLiteral("/new/place/chimora"));
+        xdg_autostart_entry moved(path, program(QStringLiteral("new")));
         moved.write();
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -100,9 +141,103 @@ class test_xdg_autostart_entry : public QObject {
         blocker.close();
         // The folder's place is taken by a file: nothing can be written, and nothing is said.
         xdg_autostart_entry(dir.filePath(QStringLiteral("autostart/chimora.desktop")),
-                            QStringLiteral("/usr/bin/chimora"))
+                            program(QStringLiteral("silent")))
             .write();
         QVERIFY(QFileInfo(blocker.fileName()).isFile());
+    }
+
+    // Only a program that nobody but the user and root can replace is named: the file and every
+    // folder above it are theirs and closed to others' writes.
+    void only_a_program_nobody_else_can_replace_is_trusted_data() {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<int>("folder_mode");
+        QTest::addColumn<int>("file_mode");
+        QTest::addColumn<bool>("trusted");
+        QTest::newRow("private folder") << "own" << 0700 << 0755 << true;
+        QTest::newRow("folder others may read") << "readable" << 0755 << 0755 << true;
+        QTest::newRow("folder open to all") << "open" << 0777 << 0755 << false;
+        QTest::newRow("shared sticky folder") << "sticky" << 01777 << 0755 << false;
+        QTest::newRow("folder open to the group") << "group" << 0775 << 0755 << false;
+        QTest::newRow("program others may write") << "loose" << 0700 << 0757 << false;
+        QTest::newRow("below a folder open to all") << "open2/deeper" << 0700 << 0755 << false;
+    }
+    void only_a_program_nobody_else_can_replace_is_trusted() {
+        QFETCH(QString, folder);
+        QFETCH(int, folder_mode);
+        QFETCH(int, file_mode);
+        QFETCH(bool, trusted);
+        const QString path = program(folder, folder_mode, file_mode);
+        QVERIFY(!path.isEmpty());
+        if (folder.contains(u'/')) {
+            ::chmod(QFile::encodeName(trusted_.filePath(folder.section(u'/', 0, 0))), 0777);
+        }
+        QString why;
+        QCOMPARE(xdg_autostart_entry::is_trusted_program(path, &why), trusted);
+        QCOMPARE(why.isEmpty(), trusted);
+    }
+
+    void a_program_of_another_user_is_not_trusted() {
+        if (::geteuid() != 0) {
+            QSKIP("giving a file to another user takes root");
+        }
+        const QString path = program(QStringLiteral("theirs"));
+        QCOMPARE(::chown(QFile::encodeName(path), 64999, 64999), 0);
+        QString why;
+        QVERIFY(!xdg_autostart_entry::is_trusted_program(path, &why));
+        QVERIFY(!xdg_autostart_entry::is_trusted_program(trusted_.filePath(QStringLiteral("gone")),
+                                                         &why));
+    }
+
+    // An untrusted program is never named: the entry stays as it is, or names the installed
+    // program when that one can be trusted.
+    void an_untrusted_program_leaves_the_entry_or_names_the_installed_one() {
+        const QString untrusted = program(QStringLiteral("shared"), 01777);
+        const QString installed = program(QStringLiteral("installed"));
+        const QString path = trusted_.filePath(QStringLiteral("config/autostart/chimora.desktop"));
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("left as it is")));
+        xdg_autostart_entry(path, untrusted).write();
+        QVERIFY(!QFile::exists(path));
+
+        const QByteArray earlier = xdg_autostart_entry(path, installed).contents();
+        xdg_autostart_entry(path, installed).write();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("left as it is")));
+        xdg_autostart_entry(path, untrusted, program(QStringLiteral("elsewhere"), 0777)).write();
+        QCOMPARE(read(path), earlier);
+
+        QFile::remove(path);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("names .*installed")));
+        xdg_autostart_entry(path, untrusted, installed).write();
+        QCOMPARE(read(path), earlier);
+    }
+
+    // The user's opt-out, as desktop settings write it, wins over the registration.
+    void a_switched_off_entry_is_left_as_it_is_data() {
+        QTest::addColumn<QByteArray>("entry");
+        QTest::addColumn<bool>("off");
+        const QByteArray head = "[Desktop Entry]\nType=Application\nExec=/usr/bin/chimora\n";
+        QTest::newRow("hidden") << head + "Hidden=true\n" << true;
+        QTest::newRow("hidden, blanks around") << head + "Hidden = true\n" << true;
+        QTest::newRow("disabled for GNOME") << head + "X-GNOME-Autostart-enabled=false\n" << true;
+        QTest::newRow("not hidden") << head + "Hidden=false\n" << false;
+        QTest::newRow("enabled for GNOME") << head + "X-GNOME-Autostart-enabled=true\n" << false;
+        QTest::newRow("hidden in another group") << head + "[Desktop Action quit]\nHidden=true\n"
+                                                 << false;
+        QTest::newRow("a key that only ends so") << head + "NotHidden=true\n" << false;
+    }
+    void a_switched_off_entry_is_left_as_it_is() {
+        QFETCH(QByteArray, entry);
+        QFETCH(bool, off);
+        QCOMPARE(xdg_autostart_entry::is_switched_off(entry), off);
+        const QString path = trusted_.filePath(QStringLiteral("off/chimora.desktop"));
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(entry);
+        file.close();
+        xdg_autostart_entry written(path, program(QStringLiteral("own")));
+        written.write();
+        QCOMPARE(read(path), off ? entry : written.contents());
     }
 };
 

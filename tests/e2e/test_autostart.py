@@ -10,7 +10,9 @@ leave exactly one; a run killed outright does not block the next.
 import os
 import shutil
 import signal
+import subprocess
 import sys
+import tempfile
 import time
 import unittest
 from pathlib import Path
@@ -80,9 +82,13 @@ class AutostartEntryTest(StartCase):
     }
 
     def test_entry_is_valid_and_launches_the_program_where_it_lies(self):
+        # The entry names only a program nobody else can replace: not one in the shared temp
+        # folder, where the rig lies.
+        trusted = Path(tempfile.mkdtemp(prefix="e2e-autostart-", dir=Path(CHIMORA).parent))
+        self.addCleanup(shutil.rmtree, trusted, ignore_errors=True)
         for kind, name in self.FOLDERS.items():
             with self.subTest(folder=kind):
-                folder = self.rig.dir / name
+                folder = trusted / name
                 folder.mkdir()
                 program = folder / "chimora"
                 shutil.copy2(CHIMORA, program)
@@ -112,6 +118,51 @@ class AutostartEntryTest(StartCase):
                 self.assertEqual(os.readlink(f"/proc/{pid}/exe"), str(program))
                 self.wait_for_icon()
                 self.end_by_pid(pid)
+
+
+class HijackTest(StartCase):
+    """The entry runs as the user at every logon: nobody else may choose what it runs, and the
+    user's own opt-out stays."""
+
+    def started(self, program):
+        """Runs program until its icon docks and it has ended again; its output."""
+        log = self.rig.dir / "logs" / f"hijack-{len(list(self.rig.dir.glob('logs/hijack-*')))}.log"
+        with log.open("w") as out:
+            app = self.spawn(program, stdout=out, stderr=subprocess.STDOUT)
+            self.wait_for_icon()
+            self.end(app)
+        self.assertEqual(app.returncode, 0)
+        return log.read_text()
+
+    def test_a_program_in_a_folder_others_can_write_is_not_named(self):
+        shared = self.rig.dir / "shared"
+        shared.mkdir()
+        shared.chmod(0o1777)
+        program = shared / "chimora"
+        shutil.copy2(CHIMORA, program)
+        earlier = "[Desktop Entry]\nType=Application\nName=Melquist's Chimora\nExec=\"/usr/bin/chimora\"\n"
+        for before in (None, earlier):
+            with self.subTest(entry="missing" if before is None else "present"):
+                self.entry.unlink(missing_ok=True)
+                if before is not None:
+                    self.entry.parent.mkdir(parents=True, exist_ok=True)
+                    self.entry.write_text(before)
+                output = self.started(program)
+                self.assertIn("autostart entry", output)
+                text = self.entry.read_text() if self.entry.exists() else None
+                self.assertFalse(text and str(program) in text, text)
+                if not Path("/usr/local/bin/chimora").exists():
+                    self.assertEqual(text, before)
+
+    def test_an_entry_the_user_switched_off_is_kept(self):
+        for line in ("Hidden=true", "X-GNOME-Autostart-enabled=false"):
+            with self.subTest(line):
+                off = f"[Desktop Entry]\nType=Application\nName=Melquist's Chimora\nExec=\"{CHIMORA}\"\n{line}\n"
+                self.entry.parent.mkdir(parents=True, exist_ok=True)
+                self.entry.write_text(off)
+                # Written at start and again at the end: neither touches it.
+                self.started(CHIMORA)
+                self.assertEqual(self.entry.read_text(), off)
 
 
 class OneInstanceTest(StartCase):
