@@ -17,8 +17,9 @@ from chimora_driver import CONTROLS, MAIN, REMINDER, TRAY_MENU, WINDOWS, records
 
 MAIN_TITLE = MAIN.strip("^$").replace("\\", "")
 REMINDER_TITLE = REMINDER.strip("^$").replace("\\", "")
+# In the ANSI code page of Wine's prefix, 1252: an e acute is one byte.
 EXAMPLE = records([("Pay rent", "01-01-2099", "9:00:00 AM", r"C:\Music\bell.wav"),
-                   ("Call the dentist", "01-02-2099", "2:30:00 PM", "")])
+                   ("Caf\u00e9 with Ana".encode("cp1252"), "01-02-2099", "2:30:00 PM", "")])
 
 
 def time_text(moment):
