@@ -7,7 +7,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCursor>
-#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -20,7 +19,6 @@
 #include "desktop/leave_minimised.h"
 #include "desktop/reminder_notices.h"
 #include "desktop/tray_layer.h"
-#include "store/alert_file.h"
 #include "windows/about_frm.h"
 #include "windows/add_alert_frm.h"
 #include "windows/alert_line_delegate.h"
@@ -39,7 +37,6 @@ main::main(const clock& source, alert_file& file, autostart_entry& autostart, QW
       Timer1(source),
       tests_(source),
       scan_(table_, *this, tests_, *this),
-      file_(file),
       autostart_(autostart),
       tray_(new tray_layer(this)),
       reminders_([this](const alert_record& alert) -> QObject* {
@@ -50,7 +47,7 @@ main::main(const clock& source, alert_file& file, autostart_entry& autostart, QW
           post_notice(window, alert.name);
           return window;
       }),
-      watch_(file.path()) {
+      keeper_(file, table_, *this, reminders_, *this) {
     setObjectName(QStringLiteral("main"));
     setWindowTitle(QStringLiteral("Chimora..."));
     setGeometry(twips_rect(3615, 2880, 4680, 4500));
@@ -115,13 +112,13 @@ main::main(const clock& source, alert_file& file, autostart_entry& autostart, QW
     connect(delete_alert_btn, &QPushButton::clicked, this, &main::delete_selected_alert);
     connect(&Timer1, &second_timer::timeout, this, [this] {
         // A stat a second: an edit that the watch has not told of yet is read before a fire.
-        sync_with_disk(true);
+        keeper_.sync(true);
         scan_.tick();
     });
-    connect(&watch_, &alert_file_watch::changed, this, [this] { sync_with_disk(); });
+    connect(&keeper_, &alert_file_keeper::reread, this, [this] { set_timer_enabled(true); });
     // Queued: a fire saves the table itself right after; a reminder taken from the waiting ones
     // has reached the user and leaves the file.
-    connect(&reminders_, &reminder_queue::waiting_changed, this, &main::save_table,
+    connect(&reminders_, &reminder_queue::waiting_changed, &keeper_, &alert_file_keeper::save,
             Qt::QueuedConnection);
     connect(&reminders_, &reminder_queue::waiting_changed, this, &main::show_waiting_count);
 
@@ -142,17 +139,7 @@ void main::load() {
     tray_icon.hIcon = windowIcon();
     tray_icon.szTip = QStringLiteral("Melquist's Chimora...");
 
-    if (file_.load_alert_file(table_, *this) == alert_file::load_outcome::unreadable) {
-        tell_unreadable();
-    } else if (file_.needs_copy()) {
-        // Kept at once, so that the user hears of it now rather than at the first change.
-        if (file_.keep_original()) {
-            tell_of_kept_copy();
-        } else {
-            save_table();
-        }
-    }
-    watch_.rewatch();
+    keeper_.load();
     set_timer_enabled(true);
 
     // Laid out minimised: the first display goes straight to the tray, so no window is ever
@@ -167,7 +154,7 @@ void main::unload() {
     }
     unloaded_ = true;
     tray_->shell_notify_icon(tray_layer::NIM_DELETE, tray_icon);
-    save_table();
+    keeper_.save();
     autostart_.write();
     // No player outlives Chimora, whatever state its sound server is in.
     players_.end_all();
@@ -276,24 +263,24 @@ bool main::has_passed(const QString& date, const QString& test_time) const {
 
 bool main::add_alert(const QString& name, const QString& date, const QString& time,
                      const QString& music) {
-    sync_with_disk();
+    keeper_.sync();
     if (!table_.append_alert(*this, name, date, time, music)) {
         return false;
     }
     set_timer_enabled(true);
-    save_table();
+    keeper_.save();
     return true;
 }
 
 void main::delete_selected_alert() {
     // The line was picked in a list that no longer is the file's: the user picks again.
-    if (sync_with_disk()) {
+    if (keeper_.sync()) {
         return;
     }
     const int before = table_.alert_count;
     table_.delete_selected_alert(*this);
     if (table_.alert_count != before) {
-        save_table();
+        keeper_.save();
     }
 }
 
@@ -407,75 +394,6 @@ void main::set_timer_enabled(bool on) {
 }
 
 void main::table_changed() {
-    save_table();
+    keeper_.save();
 }
-
-void main::save_table() {
-    bool saved = file_.save_alert_file(table_, reminders_.waiting());
-    if (!saved && file_.stale()) {
-        // Someone else's version is read first; what it now holds is saved with the waiting
-        // reminders.
-        sync_with_disk();
-        saved = file_.save_alert_file(table_, reminders_.waiting());
-    }
-    watch_.rewatch();
-    tell_of_kept_copy();
-    if (saved) {
-        save_warned_ = false;
-        return;
-    }
-    if (file_.saves_blocked() || save_warned_) {
-        return;
-    }
-    // Once per run of failures; the next change tries again.
-    save_warned_ = true;
-    message_box::notify(this, QStringLiteral("The alerts could not be saved to %1: %2")
-                                  .arg(QDir::toNativeSeparators(file_.path()), file_.error()));
-}
-
-bool main::sync_with_disk(bool quick) {
-    if (!loaded_ || !file_.changed_on_disk(quick)) {
-        return false;
-    }
-    // What was entered while the file could not be read is saved as soon as it can be.
-    const bool unsaved = file_.saves_blocked();
-    const alert_file::load_outcome read = file_.reload(table_, *this, reminders_.waiting());
-    if (read == alert_file::load_outcome::unreadable) {
-        if (!unreadable_told_) {
-            tell_unreadable();
-        }
-        return false;
-    }
-    unreadable_told_ = false;
-    if (unsaved) {
-        save_table();
-    }
-    if (read == alert_file::load_outcome::missing) {
-        return false;
-    }
-    if (table_.alert_count > 0) {
-        set_timer_enabled(true);
-    }
-    return true;
-}
-
-void main::tell_unreadable() {
-    unreadable_told_ = true;
-    message_box::notify(
-        this, QStringLiteral("The alert file %1 could not be read: %2\n\nIt is left as it is. "
-                             "Alerts added meanwhile are saved to it once it can be read again.")
-                  .arg(QDir::toNativeSeparators(file_.path()), file_.error()));
-}
-
-void main::tell_of_kept_copy() {
-    const QString copy = file_.take_kept_copy();
-    if (copy.isEmpty()) {
-        return;
-    }
-    message_box::notify(
-        this, QStringLiteral("Part of the alert file %1 could not be read as it was. The file as "
-                             "it was is kept whole in %2.")
-                  .arg(QDir::toNativeSeparators(file_.path()), QDir::toNativeSeparators(copy)));
-}
-
 }  // namespace chimora

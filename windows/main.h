@@ -10,10 +10,10 @@
 #include "schedule/date_time_tests.h"
 #include "schedule/reminder_queue.h"
 #include "schedule/second_timer.h"
-#include "store/alert_file_watch.h"
 #include "store/alert_list.h"
 #include "store/alert_table.h"
 #include "windows/alert_entry_host.h"
+#include "windows/alert_file_keeper.h"
 #include "windows/player_pool.h"
 #include "windows/window_slot.h"
 
@@ -124,31 +124,22 @@ class main : public QWidget, public alert_list, public alarm_host, public alert_
     void keep_reminder_above();
     void post_notice(QWidget* reminder, const QString& name);
     void fit_title();
-    void save_table();
-    // Reads the alert file again when it is no longer what Chimora last read or wrote; true
-    // when the table now follows it.
-    bool sync_with_disk(bool quick = false);
-    void tell_unreadable();
-    void tell_of_kept_copy();
 
     alert_table table_;
     date_time_tests tests_;
     alarm_scan scan_;
-    alert_file& file_;
     autostart_entry& autostart_;
     tray_layer* tray_;
     notify_icon_data tray_icon;
     bool loaded_ = false;
     bool title_fitted_ = false;
     bool unloaded_ = false;
-    bool save_warned_ = false;
     player_pool players_;
     // The current alert's date and time texts, taken with it by the next reminder.
     QString current_date_;
     QString current_time_;
-    bool unreadable_told_ = false;
     reminder_queue reminders_;
-    alert_file_watch watch_;
+    alert_file_keeper keeper_;
     window_slot<remainder_frm> remainder_;
     window_slot<add_alert_frm> add_alert_;
     window_slot<about_frm> about_;

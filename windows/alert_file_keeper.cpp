@@ -1,0 +1,107 @@
+#include "windows/alert_file_keeper.h"
+
+#include <QDir>
+
+#include "schedule/reminder_queue.h"
+#include "store/alert_file.h"
+#include "store/alert_table.h"
+#include "windows/message_box.h"
+
+namespace chimora {
+
+alert_file_keeper::alert_file_keeper(alert_file& file, alert_table& table, alert_list& list,
+                                     const reminder_queue& reminders, QWidget& window)
+    : file_(file),
+      table_(table),
+      list_(list),
+      reminders_(reminders),
+      window_(window),
+      watch_(file.path()) {
+    connect(&watch_, &alert_file_watch::changed, this, [this] { sync(); });
+}
+
+void alert_file_keeper::load() {
+    loaded_ = true;
+    if (file_.load_alert_file(table_, list_) == alert_file::load_outcome::unreadable) {
+        tell_unreadable();
+    } else if (file_.needs_copy()) {
+        // Kept at once, so that the user hears of it now rather than at the first change.
+        if (file_.keep_original()) {
+            tell_of_kept_copy();
+        } else {
+            save();
+        }
+    }
+    watch_.rewatch();
+}
+
+void alert_file_keeper::save() {
+    bool saved = file_.save_alert_file(table_, reminders_.waiting());
+    if (!saved && file_.stale()) {
+        // Someone else's version is read first; what it now holds is saved with the waiting
+        // reminders.
+        sync();
+        saved = file_.save_alert_file(table_, reminders_.waiting());
+    }
+    watch_.rewatch();
+    tell_of_kept_copy();
+    if (saved) {
+        save_warned_ = false;
+        return;
+    }
+    if (file_.saves_blocked() || save_warned_) {
+        return;
+    }
+    // Once per run of failures; the next change tries again.
+    save_warned_ = true;
+    message_box::notify(&window_, QStringLiteral("The alerts could not be saved to %1: %2")
+                                      .arg(QDir::toNativeSeparators(file_.path()), file_.error()));
+}
+
+bool alert_file_keeper::sync(bool quick) {
+    if (!loaded_ || !file_.changed_on_disk(quick)) {
+        return false;
+    }
+    // What was entered while the file could not be read is saved as soon as it can be.
+    const bool unsaved = file_.saves_blocked();
+    const alert_file::load_outcome read = file_.reload(table_, list_, reminders_.waiting());
+    if (read == alert_file::load_outcome::unreadable) {
+        if (!unreadable_told_) {
+            tell_unreadable();
+        }
+        return false;
+    }
+    unreadable_told_ = false;
+    if (unsaved) {
+        save();
+    }
+    if (read == alert_file::load_outcome::missing) {
+        return false;
+    }
+    if (table_.alert_count > 0) {
+        emit reread();
+    }
+    return true;
+}
+
+void alert_file_keeper::tell_unreadable() {
+    unreadable_told_ = true;
+    message_box::notify(
+        &window_,
+        QStringLiteral("The alert file %1 could not be read: %2\n\nIt is left as it is. "
+                       "Alerts added meanwhile are saved to it once it can be read again.")
+            .arg(QDir::toNativeSeparators(file_.path()), file_.error()));
+}
+
+void alert_file_keeper::tell_of_kept_copy() {
+    const QString copy = file_.take_kept_copy();
+    if (copy.isEmpty()) {
+        return;
+    }
+    message_box::notify(
+        &window_, QStringLiteral("Part of the alert file %1 could not be read as it was. The file "
+                                 "as it was is kept whole in %2.")
+                      .arg(QDir::toNativeSeparators(file_.path()), QDir::toNativeSeparators(copy)));
+}
+
+}  // namespace chimora
