@@ -15,11 +15,15 @@ keyboard_shield::keyboard_shield(QWidget& window) : QObject(&window), window_(&w
 bool keyboard_shield::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease &&
-        type != QEvent::ShortcutOverride) {
+        type != QEvent::ShortcutOverride && type != QEvent::MouseButtonPress) {
         return false;
     }
     if (!window_ || !watched->isWidgetType() ||
         static_cast<QWidget*>(watched)->window() != window_) {
+        return false;
+    }
+    if (type == QEvent::MouseButtonPress) {
+        qApp->removeEventFilter(this);
         return false;
     }
     // An override taken by the focused widget keeps the shortcut map from acting on the key,

@@ -26,4 +26,8 @@ bool on_native_wayland() {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
+bool in_wayland_session() {
+    return on_native_wayland() || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
 }  // namespace chimora

@@ -18,4 +18,7 @@ void prefer_platform_for_session();
 // Whether the application runs on a Wayland compositor directly, not through XWayland.
 bool on_native_wayland();
 
+// Whether the desktop is a Wayland compositor, reached directly or through XWayland.
+bool in_wayland_session();
+
 }  // namespace chimora

@@ -59,11 +59,14 @@ remainder_frm::remainder_frm(alert_entry_host& host, const QString& name, const 
     setFrameStyle(QFrame::Box | QFrame::Plain);
     // A keystroke meant for another window must not land here and dismiss the reminder unread.
     setAttribute(Qt::WA_ShowWithoutActivating);
-    // Natively on Wayland a new window gets the keyboard whatever it asks; there the reminder
-    // takes no keys at all, and a click still reaches its button.
+    // Wayland compositors may give a new window the keyboard whatever it asks (sway does so
+    // through XWayland too): keys reach the reminder only once the user has clicked it.
+    // Natively it asks for no focus at all; a click still reaches its buttons.
+    if (in_wayland_session()) {
+        new keyboard_shield(*this);
+    }
     if (on_native_wayland()) {
         setWindowFlag(Qt::WindowDoesNotAcceptFocus);
-        new keyboard_shield(*this);
     }
     QRect place(QPoint(twips(2850), twips(3780)), twips_rect(0, 0, 4920, 2085).size());
     // On a screen too small for its place (a high scale factor, say) it moves in just far

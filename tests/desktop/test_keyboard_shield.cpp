@@ -35,11 +35,12 @@ struct window_under_test {
 class test_keyboard_shield : public QObject {
     Q_OBJECT
   private slots:
-    void keys_stop_at_the_shielded_window_and_clicks_go_through() {
-        window_under_test shielded;
+    void keys_stop_at_the_shielded_window_until_it_is_clicked() {
         window_under_test other;
+        window_under_test shielded;
         new keyboard_shield(shielded.window);
-        QVERIFY(QTest::qWaitForWindowExposed(&shielded.window));
+        // Shortcuts of a window act only while it is the active one.
+        QVERIFY(QTest::qWaitForWindowActive(&shielded.window));
         QSignalSpy clicked(shielded.button, &QPushButton::clicked);
         QSignalSpy shortcut(shielded.shortcut, &QShortcut::activated);
 
@@ -53,8 +54,14 @@ class test_keyboard_shield : public QObject {
         QCOMPARE(shortcut.size(), 0);
         QCOMPARE(shielded.field->text(), QString());
 
+        // The user comes to the window: from then on it takes keys.
         QTest::mouseClick(shielded.button, Qt::LeftButton);
         QCOMPARE(clicked.size(), 1);
+        shielded.button->setFocus();
+        QTest::keyClick(shielded.button, Qt::Key_Space);
+        QTest::keyClick(shielded.button, Qt::Key_S);
+        QCOMPARE(clicked.size(), 2);
+        QCOMPARE(shortcut.size(), 1);
 
         // Another window takes keys as usual.
         QSignalSpy other_clicked(other.button, &QPushButton::clicked);

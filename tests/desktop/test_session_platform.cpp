@@ -1,4 +1,5 @@
 #include <QProcessEnvironment>
+#include <QScopeGuard>
 #include <QTest>
 
 #include "desktop/session_platform.h"
@@ -54,7 +55,15 @@ class test_session_platform : public QObject {
         QCOMPARE(chimora::preferred_platform(environment), chosen);
     }
 
-    void offscreen_is_not_native_wayland() { QVERIFY(!on_native_wayland()); }
+    void a_wayland_session_reached_through_x_is_one_still() {
+        QVERIFY(!on_native_wayland());
+        const QByteArray saved = qgetenv("WAYLAND_DISPLAY");
+        const auto restore = qScopeGuard([&] { qputenv("WAYLAND_DISPLAY", saved); });
+        qunsetenv("WAYLAND_DISPLAY");
+        QVERIFY(!in_wayland_session());
+        qputenv("WAYLAND_DISPLAY", "wayland-0");
+        QVERIFY(in_wayland_session());
+    }
 };
 
 QTEST_MAIN(test_session_platform)
