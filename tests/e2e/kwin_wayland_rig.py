@@ -18,13 +18,11 @@ import itertools
 import json
 import os
 import shutil
-import socket
-import struct
 import subprocess
 from pathlib import Path
 from gi.repository import Gio, GLib
 
-from wayland_rig import DesktopWindow, WaylandRig
+from wayland_rig import DesktopWindow, WaylandClient, WaylandRig, fixed, string, u32
 
 WIDTH, HEIGHT = 1280, 800
 SOCKET = "wayland-rig"
@@ -217,100 +215,38 @@ _BUTTON_LEFT = 0x110
 
 
 class FakeInput:
-    """Pointer and keyboard events through KWin's org_kde_kwin_fake_input, spoken on the Wayland
-    socket directly (it is a handful of messages)."""
+    """Pointer and keyboard events through KWin's org_kde_kwin_fake_input."""
 
     def __init__(self, path):
         self._path = path
-        self._sock = None
+        self._wl = None
 
     def _connect(self):
-        self._sock = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
-        self._sock.connect(str(self._path))
-        self._buffer = b""
-        self._ids = itertools.count(2)
-        self._registry = next(self._ids)
-        self._send(1, 1, _u32(self._registry))  # wl_display.get_registry
-        found = [(name, version) for name, interface, version in self._roundtrip()
-                 if interface == "org_kde_kwin_fake_input"]
-        if not found:
-            raise RuntimeError("KWin offers no org_kde_kwin_fake_input to this program")
-        name, version = found[0]
-        if version < 4:
-            raise RuntimeError(f"org_kde_kwin_fake_input version {version} has no keyboard")
-        self._device = next(self._ids)
-        self._send(self._registry, 0, _u32(name) + _string("org_kde_kwin_fake_input") +
-                   _u32(4) + _u32(self._device))  # wl_registry.bind
-        self._send(self._device, 0, _string("chimora tests") + _string("end-to-end tests"))
-        self._roundtrip()
+        self._wl = WaylandClient(self._path)
+        self._device = self._wl.bind("org_kde_kwin_fake_input", 4)
+        self._wl.send(self._device, 0, string("chimora tests") + string("end-to-end tests"))
+        self._wl.roundtrip()
 
     def close(self):
-        if self._sock:
-            self._sock.close()
-            self._sock = None
-
-    def _send(self, obj, opcode, payload=b""):
-        self._sock.sendall(struct.pack("<II", obj, (8 + len(payload)) << 16 | opcode) + payload)
-
-    def _roundtrip(self):
-        """Sends wl_display.sync and reads up to its answer; the registry's globals seen."""
-        callback = next(self._ids)
-        self._send(1, 0, _u32(callback))
-        found = []
-        while True:
-            while len(self._buffer) < 8 or len(self._buffer) < struct.unpack_from(
-                    "<I", self._buffer, 4)[0] >> 16:
-                chunk = self._sock.recv(65536)
-                if not chunk:
-                    raise ConnectionError("KWin closed the fake input connection")
-                self._buffer += chunk
-            obj, word = struct.unpack_from("<II", self._buffer)
-            size, opcode = word >> 16, word & 0xFFFF
-            body, self._buffer = self._buffer[8:size], self._buffer[size:]
-            if obj == 1 and opcode == 0:  # wl_display.error
-                raise RuntimeError(f"Wayland error: {_read_string(body, 8)[0]}")
-            if obj == self._registry and opcode == 0:  # wl_registry.global
-                interface, offset = _read_string(body, 4)
-                found.append((struct.unpack_from("<I", body)[0], interface,
-                              struct.unpack_from("<I", body, offset)[0]))
-            if obj == callback and opcode == 0:
-                return found
+        if self._wl:
+            self._wl.close()
+            self._wl = None
 
     def _events(self, *messages):
-        if self._sock is None:
+        if self._wl is None:
             self._connect()
         for opcode, payload in messages:
-            self._send(self._device, opcode, payload)
-        self._roundtrip()  # handled by KWin once this returns
+            self._wl.send(self._device, opcode, payload)
+        self._wl.roundtrip()  # handled by KWin once this returns
 
     def move(self, x, y):
-        self._events((9, _fixed(x) + _fixed(y)))  # pointer_motion_absolute
+        self._events((9, fixed(x) + fixed(y)))  # pointer_motion_absolute
 
     def click(self, x, y):
         self.move(x, y)
-        self._events((2, _u32(_BUTTON_LEFT) + _u32(1)), (2, _u32(_BUTTON_LEFT) + _u32(0)))
+        self._events((2, u32(_BUTTON_LEFT) + u32(1)), (2, u32(_BUTTON_LEFT) + u32(0)))
 
     def type(self, text):
         for char in text:
             code = _KEYS[char]
-            self._events((10, _u32(code) + _u32(1)), (10, _u32(code) + _u32(0)))
-
-
-def _u32(value):
-    return struct.pack("<I", value)
-
-
-def _fixed(value):
-    return struct.pack("<i", round(value * 256))
-
-
-def _string(text):
-    data = text.encode() + b"\0"
-    return _u32(len(data)) + data + b"\0" * (-len(data) % 4)
-
-
-def _read_string(body, offset):
-    """A Wayland string at offset: its text and the offset after it."""
-    length = struct.unpack_from("<I", body, offset)[0]
-    start = offset + 4
-    return body[start:start + length - 1].decode(), start + length + (-length % 4)
+            self._events((10, u32(code) + u32(1)), (10, u32(code) + u32(0)))

@@ -6,9 +6,12 @@ DISPLAY (its XWayland) and whatever else its clients need. env({"DISPLAY": None}
 variable out: a program started so runs natively on Wayland.
 """
 
+import itertools
 import os
 import re
 import shlex
+import socket
+import struct
 import subprocess
 import tempfile
 import unittest
@@ -57,6 +60,91 @@ class DesktopWindow(NamedTuple):
 _LEFT_OUT = ("QT_QPA_PLATFORM", "DISPLAY", "GDK_BACKEND")
 
 
+class WaylandClient:
+    """A bare Wayland client connection, spoken on the socket directly: enough of the wire
+    protocol to bind one global of the compositor and send it requests."""
+
+    def __init__(self, path):
+        self._sock = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        self._sock.connect(str(path))
+        self._buffer = b""
+        self._ids = itertools.count(2)
+        self._registry = self.new_id()
+        self.send(1, 1, u32(self._registry))  # wl_display.get_registry
+        self._globals = self.roundtrip()
+
+    def new_id(self):
+        return next(self._ids)
+
+    def bind(self, interface, version):
+        """Binds the compositor's global interface at version; its new object id."""
+        found = [(name, offered) for name, offered_interface, offered in self._globals
+                 if offered_interface == interface]
+        if not found:
+            raise RuntimeError(f"the compositor offers no {interface} to this program")
+        name, offered = found[0]
+        if offered < version:
+            raise RuntimeError(f"{interface} version {offered}, not {version}")
+        new = self.new_id()
+        self.send(self._registry, 0, u32(name) + string(interface) + u32(version) + u32(new))
+        return new
+
+    def send(self, obj, opcode, payload=b""):
+        self._sock.sendall(struct.pack("<II", obj, (8 + len(payload)) << 16 | opcode) + payload)
+
+    def roundtrip(self):
+        """Sends wl_display.sync and reads up to its answer, so that the compositor has handled
+        everything sent before; returns the registry's globals seen meanwhile."""
+        callback = self.new_id()
+        self.send(1, 0, u32(callback))
+        found = []
+        while True:
+            while len(self._buffer) < 8 or len(self._buffer) < struct.unpack_from(
+                    "<I", self._buffer, 4)[0] >> 16:
+                chunk = self._sock.recv(65536)
+                if not chunk:
+                    raise ConnectionError("the compositor closed the connection")
+                self._buffer += chunk
+            obj, word = struct.unpack_from("<II", self._buffer)
+            size, opcode = word >> 16, word & 0xFFFF
+            body, self._buffer = self._buffer[8:size], self._buffer[size:]
+            if obj == 1 and opcode == 0:  # wl_display.error
+                raise RuntimeError(f"Wayland error: {read_string(body, 8)[0]}")
+            if obj == self._registry and opcode == 0:  # wl_registry.global
+                interface, offset = read_string(body, 4)
+                found.append((struct.unpack_from("<I", body)[0], interface,
+                              struct.unpack_from("<I", body, offset)[0]))
+            if obj == callback and opcode == 0:
+                return found
+
+    @property
+    def socket(self):
+        return self._sock
+
+    def close(self):
+        self._sock.close()
+
+
+def u32(value):
+    return struct.pack("<I", value)
+
+
+def fixed(value):
+    return struct.pack("<i", round(value * 256))
+
+
+def string(text):
+    data = text.encode() + b"\0"
+    return u32(len(data)) + data + b"\0" * (-len(data) % 4)
+
+
+def read_string(body, offset):
+    """A Wayland string at offset: its text and the offset after it."""
+    length = struct.unpack_from("<I", body, offset)[0]
+    start = offset + 4
+    return body[start:start + length - 1].decode(), start + length + (-length % 4)
+
+
 class WaylandRig(Rig):
     session = "wayland"
     desktop = None  # XDG_CURRENT_DESKTOP
@@ -67,7 +155,7 @@ class WaylandRig(Rig):
         self._bus = None
 
     def start(self):
-        self.dir = Path(tempfile.mkdtemp(prefix="chimora-wl-"))
+        self.dir = Path(tempfile.mkdtemp(prefix=f"chimora-{self.desktop.lower()}-"))
         home = self.dir / "home"
         run = self.dir / "run"
         self._env = {
@@ -217,14 +305,18 @@ class WaylandRig(Rig):
         return int(words[-1]) if words and words[-1].isdigit() else None
 
     def start_terminal(self, name="terminal"):
-        """weston-terminal running a shell that writes each line typed into it to
+        """A terminal (terminal_command) running a shell that writes each line typed into it to
         DIR/NAME.typed; returns that file."""
         typed = self.dir / f"{name}.typed"
         shell = self.dir / f"{name}.sh"
         shell.write_text(f"#!/bin/sh\nexec cat >{shlex.quote(str(typed))}\n")
         shell.chmod(0o755)
-        self.launch(name, ["weston-terminal", f"--shell={shell}"], {"DISPLAY": None})
+        self.launch(name, self.terminal_command(name, shell), {"DISPLAY": None})
         return typed
+
+    @staticmethod
+    def terminal_command(name, shell):
+        return ["weston-terminal", f"--shell={shell}"]
 
     @staticmethod
     def typed_lines(typed):
