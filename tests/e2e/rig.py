@@ -175,6 +175,15 @@ class Rig:
                       int(fields["Absolute upper-left X"]), int(fields["Absolute upper-left Y"]),
                       int(fields["Width"]), int(fields["Height"]))
 
+    def stacking(self):
+        """The window manager's client windows, bottom to top."""
+        out = self._output("xprop", "-root", "_NET_CLIENT_LIST_STACKING")
+        return [int(w, 16) for w in re.findall(r"0x[0-9a-f]+", out)]
+
+    def focused_window(self):
+        """The window that has the X keyboard focus."""
+        return int(self.xdotool("getwindowfocus").strip())
+
     def tray_icon_windows(self, cls):
         """Docked tray icons of the program with WM_CLASS cls.
 

@@ -6,7 +6,6 @@ With RIG_KEEP=1 the rig's folder is kept, screenshots in its shots/ folder.
 """
 
 import os
-import re
 import subprocess
 import sys
 import time
@@ -104,14 +103,6 @@ class FiringTest(unittest.TestCase):
         return self.rig.run(["xprop", "-id", str(window.id), name], capture_output=True,
                             text=True).stdout
 
-    def stacking(self):
-        out = self.rig.run(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"], capture_output=True,
-                           text=True).stdout
-        return [int(w, 16) for w in re.findall(r"0x[0-9a-f]+", out)]
-
-    def focused(self):
-        return int(self.rig.xdotool("getwindowfocus").strip())
-
     def shoot(self, name, window):
         """Screenshot of the screen and, cut out of it, the window's Label1 as raw grey bytes."""
         shot = self.shots / f"{name}.png"
@@ -174,13 +165,13 @@ class FiringTest(unittest.TestCase):
         self.assertIn("_NET_WM_STATE_SKIP_TASKBAR", self.property(reminder, "_NET_WM_STATE"))
 
         # The keyboard stayed with the window being typed in.
-        self.assertEqual(self.focused(), typing.id)
+        self.assertEqual(self.rig.focused_window(), typing.id)
         rig.xdotool("type", "b")
         rig.wait_for(lambda: "(keysym 0x62, b)" in keys.read_text(), what="the second key")
         # Above it, even once it is raised.
         rig.xdotool("windowraise", str(typing.id))
         time.sleep(0.3)
-        order = self.stacking()
+        order = self.rig.stacking()
         self.assertGreater(order.index(reminder.id), order.index(typing.id))
         self.assertGreater(order.index(reminder.id), order.index(main.id))
         self.shoot("reminder-above", reminder)
@@ -277,7 +268,8 @@ class FiringTest(unittest.TestCase):
         about = rig.wait_for(lambda: rig.windows(name=ABOUT), what="the About window")[0]
         self.assertEqual(place(about), ((1024 - 395) // 2, (768 - 202) // 2, 395, 202))
         self.assertIn("_NET_WM_STATE_SKIP_TASKBAR", self.property(about, "_NET_WM_STATE"))
-        rig.wait_for(lambda: self.focused() == about.id, what="the About window to take focus")
+        rig.wait_for(lambda: rig.focused_window() == about.id,
+                     what="the About window to take focus")
         rig.screenshot(self.shots / "about.png")
 
         # Again from the tray menu, and from the main window's button: still the one window.
@@ -285,13 +277,13 @@ class FiringTest(unittest.TestCase):
         rig.xdotool("mousemove", *map(str, icon.centre), "click", "--repeat", "2", "--delay",
                     "80", "1")
         main = rig.wait_for(lambda: rig.windows(name=MAIN), what="the main window")[0]
-        rig.wait_for(lambda: self.focused() == main.id, what="the main window to take focus")
+        rig.wait_for(lambda: rig.focused_window() == main.id, what="the main window to take focus")
         self.click(main, MAIN_ABOUT)
         time.sleep(1)
         self.assertEqual([w.id for w in rig.windows(name=ABOUT)], [about.id])
 
         # Its Close button has the focus: Space closes it.
-        rig.wait_for(lambda: self.focused() == about.id, what="the About window to come back")
+        rig.wait_for(lambda: rig.focused_window() == about.id, what="the About window to come back")
         rig.xdotool("key", "space")
         rig.wait_for(lambda: not rig.windows(name=ABOUT), timeout=5,
                      what="the About window to close")

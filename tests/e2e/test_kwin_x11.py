@@ -6,7 +6,6 @@ Run from tests/e2e: CHIMORA_BIN=.../chimora /usr/bin/python3 -m unittest -v test
 """
 
 import os
-import re
 import subprocess
 import sys
 import unittest
@@ -40,14 +39,6 @@ class KWinX11Test(unittest.TestCase):
         self.shots = self.rig.dir / "shots"
         self.shots.mkdir(exist_ok=True)
 
-    def stacking(self):
-        out = self.rig.run(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"], capture_output=True,
-                           text=True).stdout
-        return [int(w, 16) for w in re.findall(r"0x[0-9a-f]+", out)]
-
-    def focused(self):
-        return int(self.rig.xdotool("getwindowfocus").strip())
-
     def viewable(self, window):
         info = self.rig.run(["xwininfo", "-id", str(window.id)], capture_output=True,
                             text=True).stdout
@@ -66,7 +57,7 @@ class KWinX11Test(unittest.TestCase):
 
     def assert_in_sight(self, name, reminder, typing):
         self.assertTrue(self.viewable(reminder), f"{name}: the reminder is not mapped")
-        order = self.stacking()
+        order = self.rig.stacking()
         self.assertGreater(order.index(reminder.id), order.index(typing.id),
                            f"{name}: the reminder is under the other program's window")
         self.rig.wait_for(lambda: self.text_drawn(name, reminder), timeout=5,
@@ -108,8 +99,9 @@ class KWinX11Test(unittest.TestCase):
                          REMINDER_PLACE)
         self.assert_in_sight("fired", reminder, typing)
         # Above Chimora's own main window, which came back with it.
-        self.assertGreater(self.stacking().index(reminder.id), self.stacking().index(main.id))
-        self.assertEqual(self.focused(), typing.id)
+        order = rig.stacking()
+        self.assertGreater(order.index(reminder.id), order.index(main.id))
+        self.assertEqual(self.rig.focused_window(), typing.id)
         self.type_into(keys, "b")
 
         # The user clicks the other program again: it is active, the reminder stays in sight.
@@ -117,7 +109,7 @@ class KWinX11Test(unittest.TestCase):
         rig.wait_for(lambda: rig.xdotool("getactivewindow").strip() == str(typing.id),
                      timeout=5, what="the other program to be active")
         self.assert_in_sight("clicked-again", reminder, typing)
-        self.assertEqual(self.focused(), typing.id)
+        self.assertEqual(self.rig.focused_window(), typing.id)
         self.type_into(keys, "c")
         self.assertEqual(app.windows(REMINDER)[0].id, reminder.id)
 
