@@ -3,7 +3,7 @@ terminal.
 
     with SwayRig() as rig:
         typed = rig.start_terminal()
-        rig.tree_windows("^Chimora reminder$")
+        rig.desktop_window("Chimora reminder")
         rig.pointer.click(x, y)
         rig.type("ls\\n")                       # to the window that has the keyboard
         rig.screenshot(path)                    # grim
@@ -16,11 +16,10 @@ pointer from the beginning. XWayland starts with its first client and ends with 
 
 import json
 import os
-import re
 import socket
 import time
 
-from wayland_rig import WaylandClient, WaylandRig, u32
+from wayland_rig import TERMINAL, DesktopWindow, WaylandClient, WaylandRig, u32
 
 WIDTH, HEIGHT = 1280, 800
 SWAY_CONFIG = f"""\
@@ -108,6 +107,7 @@ class VirtualKeyboard:
 
 class SwayRig(WaylandRig):
     desktop = "sway"
+    WIDTH, HEIGHT = WIDTH, HEIGHT
 
     def __init__(self):
         super().__init__()
@@ -149,36 +149,32 @@ class SwayRig(WaylandRig):
 
     @staticmethod
     def terminal_command(name, shell):
-        return ["foot", "--app-id", name, str(shell)]
+        return ["foot", "--title", TERMINAL, "--app-id", name, str(shell)]
 
     def msg(self, *args):
         """swaymsg's answer, parsed; None when it fails."""
         done = self.run(["swaymsg", "-r", *args], capture_output=True, text=True)
         return json.loads(done.stdout) if done.returncode == 0 else None
 
-    def tree_windows(self, name=None):
-        """The windows in sway's tree whose title matches name: its nodes, with rect as
-        (x, y, width, height)."""
+    def desktop_windows(self):
+        # sway draws floating windows above the tiled ones, each list in order from the bottom.
         found = []
 
         def walk(node):
-            if node.get("pid") and (name is None or re.search(name, node.get("name") or "")):
+            if node.get("pid"):
                 rect = node["rect"]
-                found.append({**node, "rect": (rect["x"], rect["y"], rect["width"],
-                                               rect["height"])})
+                found.append(DesktopWindow(
+                    str(node["id"]), node.get("name") or "", node.get("app_id") or "",
+                    node["pid"], rect["x"], rect["y"], rect["width"], rect["height"],
+                    node["focused"], False, len(found), node["visible"],
+                    node.get("shell") == "xwayland"))
             for child in node.get("nodes", []) + node.get("floating_nodes", []):
                 walk(child)
         walk(self.msg("-t", "get_tree") or {})
         return found
 
-    def focused(self):
-        """The window that has the keyboard, or None."""
-        return next((w for w in self.tree_windows() if w["focused"]), None)
-
-    def focus(self, app_id):
-        self.msg(f'[app_id="{app_id}"]', "focus")
-        self.wait_for(lambda: (self.focused() or {}).get("app_id") == app_id, timeout=5,
-                      what=f"{app_id} to have the keyboard")
+    def activate(self, window):
+        self.msg(f"[con_id={window.id}]", "focus")
 
     def type(self, text):
         """Types text (lower-case letters, digits, space, newline, Escape) to the window that has
