@@ -4,6 +4,8 @@
 #include <QString>
 #include <memory>
 
+class QWidget;
+
 namespace chimora {
 
 // Desktop notifications that stand beside the reminder windows where a window alone may go
@@ -17,6 +19,10 @@ class reminder_notices : public QObject {
     virtual int post(const QString& text) = 0;
     // Takes the notice away, if it is still shown.
     virtual void withdraw(int notice) = 0;
+
+    // A notice that belongs to a reminder window: its close action closes the window, and it
+    // goes with the window, however that closes.
+    void post_beside(QWidget& reminder, const QString& text);
 
     // The session's notification service where the build has one, else null.
     static std::unique_ptr<reminder_notices> for_session();

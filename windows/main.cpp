@@ -44,7 +44,9 @@ main::main(const clock& source, alert_file& file, autostart_entry& autostart, QW
               return new remainder_frm(*this, alert.name, alert.music,
                                        alert_moment::read(alert.date, alert.time), &players_);
           });
-          post_notice(window, alert.name);
+          if (notices_) {
+              notices_->post_beside(*window, shown_text(alert.name));
+          }
           return window;
       }),
       keeper_(file, table_, *this, reminders_, *this) {
@@ -360,21 +362,6 @@ void main::set_reminder_notices(reminder_notices* notices) {
     notices_ = notices;
 }
 
-void main::post_notice(QWidget* reminder, const QString& name) {
-    if (!notices_) {
-        return;
-    }
-    const int notice = notices_->post(shown_text(name));
-    connect(notices_, &reminder_notices::close_requested, reminder, [reminder, notice](int asked) {
-        if (asked == notice) {
-            reminder->close();
-        }
-    });
-    // The notice goes with its reminder, however that closes.
-    connect(reminder, &QObject::destroyed, notices_,
-            [notices = notices_.data(), notice] { notices->withdraw(notice); });
-}
-
 void main::show_waiting_count() {
     if (remainder_frm* open = remainder_.get()) {
         open->set_waiting(reminders_.waiting_count());
@@ -396,4 +383,5 @@ void main::set_timer_enabled(bool on) {
 void main::table_changed() {
     keeper_.save();
 }
+
 }  // namespace chimora

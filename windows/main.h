@@ -122,7 +122,6 @@ class main : public QWidget, public alert_list, public alarm_host, public alert_
     void delete_selected_alert();
     void show_waiting_count();
     void keep_reminder_above();
-    void post_notice(QWidget* reminder, const QString& name);
     void fit_title();
 
     alert_table table_;
