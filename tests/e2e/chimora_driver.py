@@ -473,25 +473,26 @@ class Accessibility:
 
 
 class ChimoraTest(unittest.TestCase):
-    """The base of every end-to-end test: a rig on the tray host TRAY (one for each test, or
-    one for the whole class with SHARED_RIG; TRAY None: the test makes its own), chimora on it,
-    and the waits."""
+    """The base of every end-to-end test: a rig on the tray host TRAY and the window manager WM
+    (one for each test, or one for the whole class with SHARED_RIG; TRAY None: the test makes
+    its own), chimora on it, and the waits."""
 
     TRAY = "tint2"
+    WM = "openbox"
     SHARED_RIG = False
 
     @classmethod
     def setUpClass(cls):
         super().setUpClass()
         if cls.TRAY is not None and cls.SHARED_RIG:
-            cls.rig = Rig(cls.TRAY)
+            cls.rig = Rig(cls.TRAY, cls.WM)
             cls.rig.start()
             cls.addClassCleanup(cls.rig.stop)
 
     def setUp(self):
         super().setUp()
         if self.TRAY is not None and not self.SHARED_RIG:
-            self.rig = Rig(self.TRAY)
+            self.rig = Rig(self.TRAY, self.WM)
             self.rig.start()
             self.addCleanup(self.rig.stop)
 

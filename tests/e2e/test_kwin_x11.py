@@ -12,7 +12,7 @@ import unittest
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from chimora_driver import MAIN, REMINDER, Chimora, records  # noqa: E402
+from chimora_driver import MAIN, REMINDER, ChimoraTest, records  # noqa: E402
 from rig import Rig  # noqa: E402
 
 REMINDER_PLACE = (190, 252, 328, 139)
@@ -23,19 +23,19 @@ TYPING_PLACE = (120, 200, 560, 400)
 TYPING_FREE_SPOT = (140, 580)
 
 
-class KWinX11Test(unittest.TestCase):
+class KWinX11Test(ChimoraTest):
+    TRAY = "xfce"
+    WM = "kwin"
+    SHARED_RIG = True
+
     @classmethod
     def setUpClass(cls):
         if not os.environ.get("CHIMORA_BIN"):
             raise unittest.SkipTest("CHIMORA_BIN is not set")
-        cls.rig = Rig("xfce", wm="kwin")
-        cls.rig.start()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.rig.stop()
+        super().setUpClass()
 
     def setUp(self):
+        super().setUp()
         self.shots = self.rig.dir / "shots"
         self.shots.mkdir(exist_ok=True)
 
@@ -81,8 +81,7 @@ class KWinX11Test(unittest.TestCase):
     def test_reminder_in_sight_above_the_active_program_which_keeps_the_keyboard(self):
         rig = self.rig
         clock = rig.dir / "clock"
-        app = Chimora(rig, faketime="2026-12-20 09:59:00", timestamp_file=clock)
-        self.addCleanup(app.end)
+        app = self.chimora(faketime="2026-12-20 09:59:00", timestamp_file=clock)
         app.write_file(records([("Call the bank", "12-20-2026", "10:00:00 AM", "")]))
         typing, keys = self.start_typing_window()
         self.type_into(keys, "a")
