@@ -1,0 +1,131 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+
+#include <csignal>
+#endif
+
+#include "schedule/reminder_queue.h"
+#include "store/alert_file.h"
+#include "store/alert_table.h"
+#include "support/fake_alert_list.h"
+#include "windows/alert_file_keeper.h"
+#include "windows/message_box.h"
+
+using namespace chimora;
+using chimora::testing::fake_alert_list;
+
+namespace {
+
+QByteArray read_all(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+// What the user is told about the alert file: once per run of failures, never once per save.
+class test_alert_file_keeper : public QObject {
+    Q_OBJECT
+  private:
+    QTemporaryDir dir_;
+    QStringList messages_;
+    alert_table table_;
+    fake_alert_list list_;
+    reminder_queue reminders_{[](const alert_record&) -> QObject* { return nullptr; }};
+    QWidget window_;
+
+    QString path() const { return dir_.filePath(QStringLiteral("chimora.ini")); }
+
+    // One save while files can hold no more than a byte: it fails as on a full disk, whoever
+    // runs the test, and reading is not touched.
+    static void save_on_a_full_disk(alert_file_keeper& keeper) {
+#ifdef Q_OS_UNIX
+        rlimit before{};
+        QVERIFY(getrlimit(RLIMIT_FSIZE, &before) == 0);
+        rlimit tiny = before;
+        tiny.rlim_cur = 1;
+        QVERIFY(setrlimit(RLIMIT_FSIZE, &tiny) == 0);
+        keeper.save();
+        QVERIFY(setrlimit(RLIMIT_FSIZE, &before) == 0);
+#else
+        Q_UNUSED(keeper);
+#endif
+    }
+
+  private slots:
+    void initTestCase() {
+#ifdef Q_OS_UNIX
+        // A write past the limit fails with EFBIG instead of ending the process.
+        std::signal(SIGXFSZ, SIG_IGN);
+#endif
+    }
+    void init() {
+        messages_.clear();
+        table_ = alert_table();
+        list_.lines.clear();
+        QFile::remove(path());
+        message_box::set_hook([this](QWidget*, const QString& text) { messages_ << text; });
+    }
+    void cleanup() {
+        message_box::set_hook(nullptr);
+    }
+
+    void a_failing_save_is_told_once_until_one_succeeds() {
+#ifndef Q_OS_UNIX
+        QSKIP("the full disk is made with a file size limit");
+#endif
+        alert_file file(path());
+        alert_file_keeper keeper(file, table_, list_, reminders_, window_);
+        keeper.load();
+        table_.append_alert(list_, "Tea", "01-01-2027", "1:00:00 AM", "");
+        keeper.save();
+        const QByteArray saved = read_all(path());
+        QVERIFY(saved.startsWith("Tea\r\n"));
+        QCOMPARE(messages_, QStringList());
+
+        table_.append_alert(list_, "Cake", "01-01-2027", "2:00:00 AM", "");
+        for (int k = 0; k < 3; ++k) {
+            save_on_a_full_disk(keeper);
+        }
+        QCOMPARE(messages_.size(), 1);
+        QVERIFY2(messages_[0].contains(QStringLiteral("could not be saved")),
+                 qPrintable(messages_[0]));
+        // The file saved before stays whole.
+        QCOMPARE(read_all(path()), saved);
+
+        keeper.save();
+        QVERIFY(read_all(path()).contains("Cake"));
+        QCOMPARE(messages_.size(), 1);
+
+        // A new run of failures is told again.
+        table_.append_alert(list_, "Pie", "01-01-2027", "3:00:00 AM", "");
+        save_on_a_full_disk(keeper);
+        QCOMPARE(messages_.size(), 2);
+    }
+
+    void an_unreadable_file_is_told_once_and_never_saved_over() {
+        const QString path = dir_.filePath(QStringLiteral("folder.ini"));
+        QVERIFY(QDir().mkpath(path));
+        alert_file file(path);
+        alert_file_keeper keeper(file, table_, list_, reminders_, window_);
+        keeper.load();
+        QCOMPARE(messages_.size(), 1);
+        QVERIFY2(messages_[0].contains(QStringLiteral("could not be read")),
+                 qPrintable(messages_[0]));
+        table_.append_alert(list_, "Tea", "01-01-2027", "1:00:00 AM", "");
+        keeper.save();
+        QVERIFY(!keeper.sync());
+        QCOMPARE(messages_.size(), 1);
+        QVERIFY(QFileInfo(path).isDir());
+        QDir(path).removeRecursively();
+    }
+};
+
+QTEST_MAIN(test_alert_file_keeper)
+#include "test_alert_file_keeper.moc"
