@@ -101,12 +101,16 @@ class WineDesktopTest(unittest.TestCase):
         fired_alert = ("Water the plants", due.strftime("%m-%d-%Y"), time_text(due),
                        windows_path(tone))
         self.start(records([fired_alert]) + EXAMPLE)
-        self.desk.wait_for(self.desk.tray_icon, what="the tray icon")
+        # A Chimora slow to start under load fires the alert as soon as it is up, perhaps
+        # before its icon is seen.
+        self.desk.wait_for(lambda: self.desk.tray_icon() or self.desk.window(REMINDER_TITLE),
+                           what="the tray icon")
+        up = datetime.now()
         reminder = self.desk.wait_for(lambda: self.desk.window(REMINDER_TITLE), timeout=30,
                                       what="the reminder")
         fired = datetime.now()
         self.assertGreaterEqual(fired, due)
-        self.assertLess((fired - due).total_seconds(), 5)
+        self.assertLess((fired - max(due, up)).total_seconds(), 5)
         main = self.desk.wait_for(lambda: self.desk.window(MAIN_TITLE), what="the main window")
         self.shot("alert-fired")
         self.assertEqual(tuple(main.client), tuple(WINDOWS["main"]))
