@@ -13,6 +13,10 @@ foreach(dll libstdc++-6.dll libwinpthread-1.dll)
     get_filename_component(dll_dir "${dll_dir}" DIRECTORY)
     list(APPEND runtime_dirs "${dll_dir}")
 endforeach()
+# The same folders as Wine's WINEPATH, for running the build tree's programs (windows_test.sh).
+list(TRANSFORM runtime_dirs PREPEND "Z:" OUTPUT_VARIABLE wine_path)
+string(REPLACE "/" "\\" wine_path "${wine_path}")
+file(WRITE "${PROJECT_BINARY_DIR}/winepath.txt" "${wine_path}\n")
 set(qt_plugins platforms/qwindows.dll multimedia/windowsmediaplugin.dll
     imageformats/qjpeg.dll styles/qwindowsvistastyle.dll)
 

@@ -29,12 +29,9 @@ cmake --build "$build" -j "$(nproc)"
 rm -rf "$build/packages"
 cpack --config "$build/CPackConfig.cmake" -B "$build/packages" >/dev/null
 
-# Wine finds the Qt and mingw runtime libraries through WINEPATH, its own PATH.
-winepath=("$qt/bin")
-for dll in libstdc++-6.dll libwinpthread-1.dll; do
-    winepath+=("$(dirname "$(realpath "$(x86_64-w64-mingw32-g++-posix -print-file-name=$dll)")")")
-done
-WINEPATH=$(printf 'Z:%s;' "${winepath[@]}" | tr / '\\')
+# Wine finds the Qt and mingw runtime libraries through WINEPATH, its own PATH; the build
+# names their folders.
+WINEPATH=$(cat "$build/winepath.txt")
 export WINEPATH WINEDEBUG=-all
 
 # Wine hands no QT_ variable of the Unix environment to its programs, so the unit and widget
