@@ -1,7 +1,8 @@
 """Chimora under KWin on X11 (kwin_x11, no compositing) with xfce4-panel's tray.
 
 KWin hides the utility windows of a program that is not the active one; Chimora's windows must
-stay in sight all the same. One desktop serves the whole file.
+stay in sight all the same. One desktop for each class: with xfce4-panel's tray, and without
+a tray.
 Run from tests/e2e: CHIMORA_BIN=.../chimora /usr/bin/python3 -m unittest -v test_kwin_x11.py
 """
 
@@ -16,6 +17,7 @@ from chimora_driver import MAIN, REMINDER, ChimoraTest, records  # noqa: E402
 from rig import Rig  # noqa: E402
 
 REMINDER_PLACE = (190, 252, 328, 139)
+MAIN_PLACE = (241, 192, 312, 300)
 LABEL = (8, 23, 313, 73)  # Label1 inside the reminder
 # A window of another program, lying where the reminder opens, with a corner of its own free
 # of Chimora's windows to click on.
@@ -23,8 +25,8 @@ TYPING_PLACE = (120, 200, 560, 400)
 TYPING_FREE_SPOT = (140, 580)
 
 
-class KWinX11Test(ChimoraTest):
-    TRAY = "xfce"
+class KWinX11Case(ChimoraTest):
+    """A KWin desktop shared by the class's cases, a window of another program to type in."""
     WM = "kwin"
     SHARED_RIG = True
 
@@ -78,6 +80,11 @@ class KWinX11Test(ChimoraTest):
         self.rig.wait_for(lambda: f"(keysym 0x{ord(letter):x}, {letter})" in keys.read_text(),
                           timeout=5, what=f"'{letter}' in the other program")
 
+
+
+class KWinX11TrayTest(KWinX11Case):
+    TRAY = "xfce"
+
     def test_reminder_in_sight_above_the_active_program_which_keeps_the_keyboard(self):
         rig = self.rig
         clock = rig.dir / "clock"
@@ -113,6 +120,25 @@ class KWinX11Test(ChimoraTest):
         self.assertEqual(app.windows(REMINDER)[0].id, reminder.id)
 
         app.close_reminder(reminder)
+        self.assertEqual(app.terminate(), 0)
+
+
+class KWinX11NoTrayTest(KWinX11Case):
+    """Without a tray the main window is the only way in: it comes on screen at start, not
+    under the window the user works in."""
+    TRAY = "none"
+
+    def test_main_window_on_screen_above_the_active_program(self):
+        rig = self.rig
+        typing, keys = self.start_typing_window()
+        app = self.chimora()
+        app.start(tray=False)
+        main = rig.wait_for(lambda: app.windows(MAIN), timeout=20, what="the main window")[0]
+        self.assertEqual((main.x, main.y, main.width, main.height), MAIN_PLACE)
+        rig.wait_for(lambda: rig.stacking().index(main.id) > rig.stacking().index(typing.id),
+                     timeout=5, what="the main window above the other program's")
+        self.assertTrue(self.viewable(main))
+        rig.screenshot(self.shots / "no-tray.png")
         self.assertEqual(app.terminate(), 0)
 
 
