@@ -56,6 +56,8 @@ class SnoozeTest(ChimoraTest):
         app = self.start("2026-12-20 09:59:58",
                          [(b"Call the bank", TODAY, b"10:00:00 AM", str(music).encode())])
         first = self.reminder()
+        # Snoozed only once its music is heard, so the recording holds both playings.
+        self.wait_for(self.playing, timeout=5, what="the music of the first reminder")
         self.rig.screenshot(self.shots / "reminder.png")
         self.wait_for(lambda: app.alerts() == [], what="the fired alert to leave the file")
 
