@@ -79,6 +79,19 @@ program_ended() {
     ! alive "$pid"
 }
 
+# The installed player that the program $pid started, by its executable and its parent.
+player_of_program() {
+    local proc
+    for proc in /proc/[0-9]*; do
+        [[ $(readlink "$proc/exe" 2>/dev/null) == "$player" ]] || continue
+        if [[ $(awk '{ sub(/^.*\) /, ""); print $2 }' "$proc/stat" 2>/dev/null) == "$pid" ]]; then
+            echo "${proc#/proc/}"
+            return 0
+        fi
+    done
+    return 1
+}
+
 # wait_for SECONDS COMMAND...
 wait_for() {
     local deadline=$((SECONDS + $1))
@@ -206,4 +219,23 @@ pid=
 grep -qxF "Exec=\"$installed_bin\"" "$autostart" 2>/dev/null ||
     fail "no autostart entry naming $installed_bin after SIGTERM"
 ok "ended on SIGTERM, autostart entry rewritten"
+
+# An alert already due when the program starts fires at once: its music plays in the installed
+# player, a child of the program, which goes with it.
+music=$rig/tone.wav
+sox -n -r 44100 -c 2 "$music" synth 10 sine 440 vol 0.5
+mkdir -p "$XDG_DATA_HOME/chimora"
+printf '%s\r\n' "Package check" "$(date -d yesterday +%m-%d-%Y)" "1:00:00 AM" "$music" \
+    >"$XDG_DATA_HOME/chimora/chimora.ini"
+"$installed_bin" >"$rig/logs/installed-chimora.log" 2>&1 &
+pid=$!
+wait_for 20 player_of_program >/dev/null || fail "no $player started for a due alert"
+player_pid=$(player_of_program)
+ok "a due alert's music plays in $player (PID $player_pid)"
+kill -TERM "$pid"
+wait_for 10 program_ended || fail "chimora did not end on SIGTERM"
+pid=$player_pid
+wait_for 5 program_ended || fail "the player outlived chimora"
+pid=
+ok "the player ended with chimora"
 echo "package_check: all checks passed"
