@@ -79,7 +79,8 @@ class WineDesktop:
             raise RuntimeError(f"wine_prefix.sh {args[0]} failed: {done.stderr}")
 
     def env(self):
-        env = {"WINEPREFIX": str(self.prefix), "WINEDEBUG": "-all"}
+        # Wine takes the ANSI code page from the Unix locale: this one gives 1252.
+        env = {"WINEPREFIX": str(self.prefix), "WINEDEBUG": "-all", "LC_ALL": "C.UTF-8"}
         if not self.runtime_path:
             env["WINEPATH"] = ""
         return env
