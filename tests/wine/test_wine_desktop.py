@@ -79,6 +79,8 @@ class WineDesktopTest(unittest.TestCase):
         self.desk.wine("reg", "delete", r"HKLM\Software\Microsoft\Windows\CurrentVersion\Run",
                        "/v", "Melquist's Chimora", "/f")
         self.assertIsNone(self.desk.run_value())
+        # So is the alert file: Chimora keeps its list.
+        self.desk.alert_file.unlink()
 
         self.tray_menu("Quit")
         self.assertEqual(wait_exit(app), 0)
