@@ -412,10 +412,19 @@ class DesktopTest(ChimoraTest):
         main = self.rig.desktop_window(MAIN, app.process.pid)
         if title == REMINDER and main:
             self.assertGreater(window.stacking, main.stacking, "the main window covers it")
-        shot = self.shoot(shot)
         face, text = ((window.x + r.x, window.y + r.y, r.width, r.height) for r in (face, text))
-        self.assertGreater(self.rig.brightness(shot, face), 0.7,
-                           f"{title} is not what is seen at {face}; see {shot}")
-        self.assertLess(self.rig.brightness(shot, text, of="minima"), 0.3,
-                        f"no text of {title} is seen at {text}; see {shot}")
+        name = shot
+
+        def seen():
+            # A window just mapped may not be drawn yet: look again until it is.
+            nonlocal shot
+            shot = self.shoot(name)
+            return (self.rig.brightness(shot, face) > 0.7 and
+                    self.rig.brightness(shot, text, of="minima") < 0.3)
+        try:
+            self.wait_for(seen, timeout=5, interval=0.2)
+        except TimeoutError:
+            self.assertGreater(self.rig.brightness(shot, face), 0.7,
+                               f"{title} is not what is seen at {face}; see {shot}")
+            self.fail(f"no text of {title} is seen at {text}; see {shot}")
         return window
