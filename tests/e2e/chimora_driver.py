@@ -12,8 +12,8 @@ than root to run it as; and ChimoraTest, the base of every end-to-end test.
             self.wait_for(lambda: app.alerts() == [], what="the alert to go")
 """
 
-import os
 import itertools
+import os
 import random
 import re
 import shutil
@@ -25,14 +25,13 @@ import time
 import unittest
 import warnings
 from pathlib import Path
-from typing import NamedTuple
 
 import Xlib.error
 from Xlib import X
 from Xlib import display as xdisplay
 from Xlib.protocol import event as xevent
 
-from rig import Rig
+from rig import Rect, Rig
 
 CHIMORA = os.environ.get("CHIMORA_BIN", "chimora")
 MAIN = r"^Chimora\.\.\.$"
@@ -45,17 +44,6 @@ MESSAGE = r"^chimora$"
 # The menus, entry by entry from the top.
 TRAY_MENU = ("Add Alert", "Show", "Quit", "About")
 CLOSE_MENU = ("About", "Minimize to Systray", "Quit")
-
-
-class Rect(NamedTuple):
-    x: int
-    y: int
-    width: int
-    height: int
-
-    @property
-    def centre(self):
-        return (self.x + self.width // 2, self.y + self.height // 2)
 
 
 # Where the windows open and how large they are, and where each control sits inside its
@@ -114,8 +102,25 @@ def control(window, kind, name):
 
 
 def place(window):
-    """A window's place on the screen, to compare with WINDOWS."""
+    """A window's place on the screen (anything with x, y, width and height), to compare with
+    WINDOWS."""
     return Rect(window.x, window.y, window.width, window.height)
+
+
+def grey(rig, rect, shot):
+    """The screen's pixels inside rect as grey bytes, from a screenshot saved as shot."""
+    rig.screenshot(shot)
+    x, y, w, h = rect
+    return subprocess.run(["convert", str(shot), "-crop", f"{w}x{h}+{x}+{y}", "-colorspace",
+                           "Gray", "-depth", "8", "gray:-"], capture_output=True,
+                          check=True).stdout
+
+
+def text_drawn(rig, rect, shot, dark=200):
+    """The grey bytes of rect on the screen once more than dark of its pixels are dark (text
+    drawn, not just a window mapped), else None."""
+    pixels = grey(rig, rect, shot)
+    return pixels if sum(1 for v in pixels if v < 100) > dark else None
 
 
 def record(name, date, time_text, music=""):
@@ -194,8 +199,17 @@ class Chimora:
         return self.process
 
     def wait_for_icon(self, timeout=10):
-        return self.rig.wait_for(lambda: self.alive() and self.docked_icon(), timeout=timeout,
-                                 what="the tray icon")
+        try:
+            return self.rig.wait_for(lambda: self.alive() and self.docked_icon(),
+                                     timeout=timeout, what="the tray icon")
+        except TimeoutError as error:
+            # Say what there was instead.
+            windows = [(hex(w.id), w.name, w.width, w.height, self._docked(w.id))
+                       for w in self.rig.windows(cls="^chimora$", only_visible=False)]
+            tray = self.rig.selection_owner("_NET_SYSTEM_TRAY_S0")
+            raise AssertionError(f"{error}; the tray's selection owner: {hex(tray)}; chimora's "
+                                 f"windows (id, title, size, docked): {windows}"
+                                 f"{self.log_tail()}") from error
 
     def docked_icon(self):
         """The program's icon in the tray, None while there is none."""
@@ -303,7 +317,8 @@ class Chimora:
                           timeout=10, what="the reminder to close")
 
     def open_tray_menu(self):
-        """Presses the right button on the tray icon; returns the menu once it is on screen."""
+        """Presses the right button on the tray icon; returns the menu once it is on screen.
+        For about 0.2 s after one of its menus closed, Qt ignores the click."""
         icon = self.wait_for_icon()
         before = {w.id for w in self.rig.windows()}
         self.rig.xdotool("mousemove", *map(str, icon.centre), "click", "3")
@@ -473,9 +488,9 @@ class Accessibility:
 
 
 class ChimoraTest(unittest.TestCase):
-    """The base of every end-to-end test: a rig on the tray host TRAY and the window manager WM
-    (one for each test, or one for the whole class with SHARED_RIG; TRAY None: the test makes
-    its own), chimora on it, and the waits."""
+    """The base of every end-to-end test: a rig with the tray host TRAY and the window manager
+    WM (one for each test, or one for the whole class with SHARED_RIG; TRAY None: the test
+    makes its own), chimora on it, and the waits."""
 
     TRAY = "tint2"
     WM = "openbox"
@@ -485,16 +500,20 @@ class ChimoraTest(unittest.TestCase):
     def setUpClass(cls):
         super().setUpClass()
         if cls.TRAY is not None and cls.SHARED_RIG:
-            cls.rig = Rig(cls.TRAY, cls.WM)
+            cls.rig = Rig(cls.TRAY, wm=cls.WM, prepare=cls.prepare_rig)
             cls.rig.start()
             cls.addClassCleanup(cls.rig.stop)
 
     def setUp(self):
         super().setUp()
         if self.TRAY is not None and not self.SHARED_RIG:
-            self.rig = Rig(self.TRAY, self.WM)
+            self.rig = Rig(self.TRAY, wm=self.WM, prepare=self.prepare_rig)
             self.rig.start()
             self.addCleanup(self.rig.stop)
+
+    @classmethod
+    def prepare_rig(cls, folder):
+        """Called with each rig's folder before its desktop starts; by default nothing."""
 
     def chimora(self, **kw):
         """A Chimora on the rig (see Chimora), killed at the end of the test if it still runs."""

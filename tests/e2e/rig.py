@@ -43,9 +43,7 @@ _FOREIGN_VARS = ("WAYLAND_DISPLAY", "XAUTHORITY", "SESSION_MANAGER", "DBUS_SESSI
                  "PULSE_COOKIE", "QT_QPA_PLATFORMTHEME", "XDG_CURRENT_DESKTOP", "XDG_SESSION_TYPE")
 
 
-class Window(NamedTuple):
-    id: int
-    name: str
+class Rect(NamedTuple):
     x: int
     y: int
     width: int
@@ -56,14 +54,36 @@ class Window(NamedTuple):
         return (self.x + self.width // 2, self.y + self.height // 2)
 
 
+class Window(NamedTuple):
+    id: int
+    name: str
+    x: int
+    y: int
+    width: int
+    height: int
+
+    @property
+    def rect(self):
+        return Rect(self.x, self.y, self.width, self.height)
+
+    @property
+    def centre(self):
+        return self.rect.centre
+
+
 class Rig:
-    def __init__(self, tray="tint2", wm="openbox"):
+    def __init__(self, tray="tint2", wm="openbox", prepare=None):
+        """prepare(folder), if given, is called with the rig's folder before anything starts
+        there: for files in home/ that the desktop reads as it starts."""
         self.tray = tray
         self.wm = wm
+        self._prepare = prepare
         self.dir = None
         self._env = {}
         self._children = []
         self._recorder = None
+        self._recording = None
+        self._stream_log = None
 
     def __enter__(self):
         self.start()
@@ -74,6 +94,8 @@ class Rig:
 
     def start(self):
         self.dir = Path(tempfile.mkdtemp(prefix="chimora-rig-"))
+        if self._prepare:
+            self._prepare(self.dir)
         done = subprocess.run([str(RIG_SH), "start", str(self.dir), self.tray, self.wm],
                               capture_output=True, text=True, timeout=120)
         if done.returncode != 0:
@@ -238,6 +260,7 @@ class Rig:
     def record_start(self, path):
         """Records everything played into the default sink to the wav file path."""
         streams = self._record_streams()
+        self._recording = Path(path)
         self._recorder = self.spawn(["pacat", "-r", "-d", "rec.monitor", "--file-format=wav",
                                      str(path)])
         # Sound played before the stream is connected would be lost.
@@ -245,6 +268,46 @@ class Rig:
 
     def _record_streams(self):
         return len(self._output("pactl", "list", "short", "source-outputs").splitlines())
+
+    def recorded_seconds(self):
+        """How long the running recording is so far: pacat writes it as the sound comes."""
+        head = self._recording.read_bytes()[:44] if self._recording.exists() else b""
+        if len(head) < 44:
+            return 0.0
+        channels, rate, bits = (int.from_bytes(head[a:b], "little")
+                                for a, b in ((22, 24), (24, 28), (34, 36)))
+        return (self._recording.stat().st_size - 44) / (rate * channels * bits // 8)
+
+    def wait_recorded(self, seconds):
+        """Waits until the running recording holds seconds more than it does now: for a stretch
+        of sound or silence that must be in the file."""
+        until = self.recorded_seconds() + seconds
+        self.wait_for(lambda: self.recorded_seconds() >= until, timeout=seconds + 10,
+                      interval=0.02, what=f"{seconds} s more in the recording")
+
+    def playback_streams(self):
+        """The playback streams open on the sound server, one line each."""
+        return self._output("pactl", "list", "short", "sink-inputs").splitlines()
+
+    def watch_streams(self):
+        """From now on logs the playback streams that open and close on the sound server; see
+        streams_opened and streams_closed."""
+        self._stream_log = self.dir / "logs" / f"streams-{len(self._children)}.log"
+        with self._stream_log.open("w") as log:
+            watcher = self.spawn(["pactl", "subscribe"], stdout=log)
+
+        def subscribed():
+            # Another client coming is an event to see.
+            self.run(["pactl", "info"], capture_output=True)
+            return "on client" in self._stream_log.read_text()
+        self.wait_for(subscribed, timeout=10, what="pactl subscribe to start")
+        return watcher
+
+    def streams_opened(self):
+        return self._stream_log.read_text().count("Event 'new' on sink-input")
+
+    def streams_closed(self):
+        return self._stream_log.read_text().count("Event 'remove' on sink-input")
 
     def record_stop(self):
         # On SIGINT pacat finishes the wav header.
@@ -314,6 +377,15 @@ def _faketime_setting(when):
     if isinstance(when, datetime):
         when = when.strftime("%Y-%m-%d %H:%M:%S")
     return f"@{when}"
+
+
+def alive(pid):
+    """The process runs: it exists and is no zombie."""
+    try:
+        state = Path(f"/proc/{pid}/stat").read_text().rpartition(")")[2].split()[0]
+    except (FileNotFoundError, ProcessLookupError):
+        return False
+    return state != "Z"
 
 
 def end_process(child, grace=3):

@@ -1,15 +1,18 @@
-"""Reading what the rig's null sink recorded: where the sound is, its pitch."""
+"""Tones to play, and reading what the rig's null sink recorded: where the sound is, its pitch."""
 
 import subprocess
 import wave
 from array import array
+from pathlib import Path
 
 TONE_RMS = 0.3536  # a sine at half of full scale
 
 
-def write_tone(path, seconds, hertz):
-    """A stereo 16-bit 44.1 kHz sine at half of full scale, written with sox."""
-    subprocess.run(["sox", "-n", "-r", "44100", "-c", "2", "-b", "16", str(path),
+def write_tone(path, seconds, hertz, rate=44100, channels=2):
+    """A sine at half of full scale, written with sox in the format path's suffix names
+    (16-bit for a wav)."""
+    bits = ["-b", "16"] if Path(path).suffix == ".wav" else []
+    subprocess.run(["sox", "-n", "-r", str(rate), "-c", str(channels), *bits, str(path),
                     "synth", str(seconds), "sine", str(hertz), "vol", "0.5"], check=True)
     return path
 

@@ -14,7 +14,6 @@ import os
 import signal
 import subprocess
 import sys
-import time
 import unittest
 from pathlib import Path
 
@@ -23,7 +22,6 @@ from chimora_driver import MAIN, REMINDER, ChimoraTest  # noqa: E402
 from rig import Rig  # noqa: E402
 from sound import TONE_RMS, frequency, sound_spans, write_tone  # noqa: E402
 
-CHIMORA = os.environ.get("CHIMORA_BIN", "")
 # How long a started player is left before "play": long enough to have decoded the start.
 PREPARE_S = 1.5
 
@@ -39,35 +37,22 @@ def sound_server_pid(rig):
     raise AssertionError("the rig's sound server is not running")
 
 
-class PlayerTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        if not CHIMORA:
-            raise unittest.SkipTest("CHIMORA_BIN is not set")
-        cls.player = os.environ["CHIMORA_PLAYER"]
-        cls.rig = Rig("none")
-        cls.rig.start()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.rig.stop()
+class PlayerTest(ChimoraTest):
+    TRAY = "none"
+    SHARED_RIG = True
+    player = os.environ.get("CHIMORA_PLAYER", "chimora-player")
 
     def streams(self):
-        return self.rig.run(["pactl", "list", "short", "sink-inputs"], capture_output=True,
-                            text=True).stdout.split("\n")[:-1]
+        return self.rig.playback_streams()
 
     def tone(self, name, seconds, hertz, rate=44100, channels=2):
-        path = self.rig.dir / name
-        subprocess.run(["sox", "-n", "-r", str(rate), "-c", str(channels), str(path), "synth",
-                        str(seconds), "sine", str(hertz), "vol", "0.5"], check=True)
-        return path
+        return write_tone(self.rig.dir / name, seconds, hertz, rate, channels)
 
     def prepared(self, music, **kw):
         """A player started on music and left to prepare; no output may be open yet."""
         process = self.rig.spawn([self.player, str(music)], stdin=subprocess.PIPE, **kw)
-        time.sleep(PREPARE_S)
-        self.assertIsNone(process.poll(), "the player ended before it was told to play")
-        self.assertEqual(self.streams(), [], "a sound output was open before play")
+        self.assert_stays(lambda: process.poll() is None and not self.streams(), PREPARE_S,
+                          what="the player waiting without a sound output")
         return process
 
     def test_each_file_is_heard_whole_once_at_half_level(self):
@@ -88,7 +73,7 @@ class PlayerTest(unittest.TestCase):
                 player.stdin.flush()
                 self.assertEqual(player.wait(timeout=seconds + 10), 0)
                 self.assertEqual(self.streams(), [])
-                time.sleep(0.3)
+                self.rig.wait_recorded(0.3)
                 self.rig.record_stop()
 
                 spans = sound_spans(recording)
@@ -119,14 +104,16 @@ class PlayerTest(unittest.TestCase):
                 player = self.prepared(music)
                 player.stdin.write(b"play\n")
                 player.stdin.flush()
-                time.sleep(1.0)
+                self.wait_for(self.streams, timeout=3, what="the music to start")
+                self.assert_stays(lambda: player.poll() is None and self.streams(), 1.0,
+                                  what="the music playing")
                 if how == "stop":
                     player.stdin.write(b"stop\n")
                 player.stdin.close()
                 self.assertEqual(player.wait(timeout=3), 0)
-                self.rig.wait_for(lambda: not self.streams(), timeout=3,
-                                  what="the playback stream to go")
-                time.sleep(0.5)
+                self.wait_for(lambda: not self.streams(), timeout=3,
+                              what="the playback stream to go")
+                self.rig.wait_recorded(0.5)
                 self.rig.record_stop()
                 spans = sound_spans(recording)
                 self.assertEqual(len(spans), 1, spans)

@@ -7,20 +7,12 @@ import os
 import subprocess
 import sys
 import tempfile
-import time
 import unittest
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from rig import RIG_SH, Rig  # noqa: E402
-
-
-def alive(pid):
-    try:
-        state = Path(f"/proc/{pid}/stat").read_text().rpartition(")")[2].split()[0]
-    except (FileNotFoundError, ProcessLookupError):
-        return False
-    return state != "Z"
+from chimora_driver import ChimoraTest  # noqa: E402
+from rig import RIG_SH, Rig, alive  # noqa: E402
 
 
 def children(pid):
@@ -29,7 +21,12 @@ def children(pid):
     return [int(p) for p in listing.split()]
 
 
-class TrayHostTest(unittest.TestCase):
+class RigTest(ChimoraTest):
+    # Each test makes the rigs it proves.
+    TRAY = None
+
+
+class TrayHostTest(RigTest):
     def test_xembed_hosts_own_the_tray_selection(self):
         for tray in ("tint2", "trayer"):
             with self.subTest(tray=tray), Rig(tray) as rig:
@@ -46,7 +43,7 @@ class TrayHostTest(unittest.TestCase):
             self.assertFalse(rig.bus_has_name("org.kde.StatusNotifierWatcher"))
 
 
-class SoundTest(unittest.TestCase):
+class SoundTest(RigTest):
     def test_recording_holds_the_played_tone_at_its_level(self):
         with Rig("none") as rig:
             tone, recording = rig.dir / "tone.wav", rig.dir / "recording.wav"
@@ -54,9 +51,9 @@ class SoundTest(unittest.TestCase):
             subprocess.run(["sox", "-n", "-r", "44100", "-c", "2", "-b", "16", str(tone),
                             "synth", "1", "sine", "440", "vol", "0.5"], check=True)
             rig.record_start(recording)
-            time.sleep(0.5)
+            rig.wait_recorded(0.5)
             rig.run(["paplay", str(tone)], check=True)
-            time.sleep(1)
+            rig.wait_recorded(1)
             rig.record_stop()
 
             offset = rig.first_sound_offset(recording)
@@ -67,7 +64,7 @@ class SoundTest(unittest.TestCase):
             self.assertLess(rig.sound_stats(recording, start=offset + 1.1)["max"], 0.01)
 
 
-class LifecycleTest(unittest.TestCase):
+class LifecycleTest(RigTest):
     def test_stop_ends_every_process_the_rig_started(self):
         with Rig("xfce") as rig:
             started = [int(p) for p in (rig.dir / "pids").read_text().split()]
