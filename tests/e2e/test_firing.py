@@ -6,58 +6,36 @@ With RIG_KEEP=1 the rig's folder is kept, screenshots in its shots/ folder.
 """
 
 import os
-import subprocess
 import sys
 import time
 import unittest
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
+from chimora_driver import (ABOUT, MAIN, REMINDER, WINDOWS, ChimoraTest, control,  # noqa: E402
+                            grey, place, records, text_drawn)
 from rig import Rig  # noqa: E402
 from sound import TONE_RMS, frequency, sound_spans, write_tone  # noqa: E402
 
-CHIMORA = os.environ.get("CHIMORA_BIN", "")
 # How late after its second a reminder may be seen. A sanitized build runs several times slower
 # (its first window takes over a second to build), so there only a whole tick late is a fault.
 TICK_BOUND = 1.9 if os.environ.get("CHIMORA_SANITIZED") else 0.9
 START = "2026-12-20 09:59:57"
 YESTERDAY, TODAY, TOMORROW = "12-19-2026", "12-20-2026", "12-21-2026"
 
-REMINDER = "^Chimora reminder$"
-MAIN = r"^Chimora\.\.\.$"
-ABOUT = "^About Chimora$"
-REMINDER_PLACE = (190, 252, 328, 139)
-MAIN_PLACE = (241, 192, 312, 300)
-LABEL = (8, 23, 313, 73)  # Label1 inside the reminder
-REMINDER_CLOSE = (120 + 44, 111 + 10)  # centre of its Close button
-MAIN_ABOUT = (8 + 44, 264 + 12)  # centre of the main window's About button
 
-def place(window):
-    return (window.x, window.y, window.width, window.height)
-
-
-class FiringTest(unittest.TestCase):
+class FiringTest(ChimoraTest):
     def setUp(self):
-        if not CHIMORA:
-            self.skipTest("CHIMORA_BIN is not set")
-
-    def start_rig(self, tray="tint2"):
-        self.rig = Rig(tray)
-        self.rig.start()
-        self.addCleanup(self.rig.stop)
+        super().setUp()
         self.shots = self.rig.dir / "shots"
         self.shots.mkdir()
-        self.alert_file = self.rig.dir / "home/.local/share/chimora/chimora.ini"
-        self.alert_file.parent.mkdir(parents=True)
-        return self.rig
+        self.app = self.chimora()
 
     def write_alerts(self, *alerts):
-        self.alert_file.write_bytes(b"".join(
-            "\r\n".join(alert).encode() + b"\r\n" for alert in alerts))
+        self.app.write_file(records(alerts))
 
     def alert_names(self):
-        lines = self.alert_file.read_bytes().split(b"\r\n")
-        return [line.decode() for line in lines[0:-1:4]]
+        return [alert[0].decode() for alert in self.app.alerts()]
 
     def tone(self, name, seconds, hertz):
         return write_tone(self.rig.dir / name, seconds, hertz)
@@ -73,7 +51,8 @@ class FiringTest(unittest.TestCase):
         # Without it the faked file times make fontconfig and GStreamer rebuild their caches at
         # the first reminder, which then comes a second late.
         env["NO_FAKE_STAT"] = "1"
-        self.chimora = self.rig.spawn([CHIMORA], env_extra=env)
+        self.app.env_extra.update(env)
+        self.app.start(tray=False)
         return started
 
     def assert_at_second(self, started, seconds):
@@ -86,18 +65,8 @@ class FiringTest(unittest.TestCase):
         return self.rig.windows(name=REMINDER)
 
     def wait_for_reminder(self, other_than=None, timeout=10):
-        return self.rig.wait_for(
-            lambda: [w for w in self.reminders() if w.id != other_than], timeout=timeout,
-            interval=0.01, what="a reminder window")[0]
-
-    def click(self, window, offset):
-        self.rig.xdotool("mousemove", str(window.x + offset[0]), str(window.y + offset[1]),
-                         "click", "1")
-
-    def close_reminder(self, window):
-        self.click(window, REMINDER_CLOSE)
-        self.rig.wait_for(lambda: window.id not in [w.id for w in self.reminders()],
-                          timeout=5, what="the reminder to close")
+        return self.wait_for(lambda: [w for w in self.reminders() if w.id != other_than],
+                             timeout=timeout, interval=0.01, what="a reminder window")[0]
 
     def property(self, window, name):
         return self.rig.run(["xprop", "-id", str(window.id), name], capture_output=True,
@@ -105,20 +74,13 @@ class FiringTest(unittest.TestCase):
 
     def shoot(self, name, window):
         """Screenshot of the screen and, cut out of it, the window's Label1 as raw grey bytes."""
-        shot = self.shots / f"{name}.png"
-        self.rig.screenshot(shot)
-        x, y, w, h = LABEL
-        return subprocess.run(
-            ["convert", str(shot), "-crop", f"{w}x{h}+{window.x + x}+{window.y + y}",
-             "-colorspace", "Gray", "-depth", "8", "gray:-"],
-            capture_output=True, check=True).stdout
+        return grey(self.rig, control(window, "reminder", "Label1"), self.shots / f"{name}.png")
 
     def shoot_text(self, name, window):
         """The label's bytes once its text is drawn: a window just mapped may still be blank."""
-        def drawn():
-            label = self.shoot(name, window)
-            return label if sum(1 for v in label if v < 100) > 200 else None
-        return self.rig.wait_for(drawn, timeout=3, interval=0.05, what="the reminder's text")
+        rect = control(window, "reminder", "Label1")
+        return self.wait_for(lambda: text_drawn(self.rig, rect, self.shots / f"{name}.png"),
+                             timeout=3, interval=0.05, what="the reminder's text")
 
     def assert_half_level(self, recording, span, seconds):
         rms = Rig.sound_stats(recording, start=span[0] + 0.2, duration=seconds)["rms"]
@@ -126,17 +88,14 @@ class FiringTest(unittest.TestCase):
 
     def assert_no_playback_left(self, music):
         """No stream left on the sound server and the music file no longer open."""
-        self.rig.wait_for(
-            lambda: not self.rig.run(["pactl", "list", "short", "sink-inputs"],
-                                     capture_output=True, text=True).stdout.strip(),
-            timeout=5, what="the playback stream to go")
-        fds = Path(f"/proc/{self.chimora.pid}/fd")
-        self.rig.wait_for(
-            lambda: str(music) not in [os.path.realpath(fd) for fd in fds.iterdir()],
-            timeout=5, what="the music file to be closed")
+        self.wait_for(lambda: not self.rig.playback_streams(), timeout=5,
+                      what="the playback stream to go")
+        fds = Path(f"/proc/{self.app.process.pid}/fd")
+        self.wait_for(lambda: str(music) not in [os.path.realpath(fd) for fd in fds.iterdir()],
+                      timeout=5, what="the music file to be closed")
 
     def test_alert_fires_at_its_second_above_the_window_being_typed_in(self):
-        rig = self.start_rig()
+        rig = self.rig
         music = self.tone("bell.wav", 3, 440)
         self.write_alerts(("Call the bank", TODAY, "10:00:00 AM", str(music)),
                           # Its time of day has passed, but it is due tomorrow.
@@ -146,10 +105,10 @@ class FiringTest(unittest.TestCase):
         with keys.open("w") as log:
             rig.spawn(["xev", "-name", "typing", "-geometry", "400x300+150+200",
                        "-event", "keyboard"], stdout=log)
-        typing = rig.wait_for(lambda: rig.windows(name="^typing$"), what="xev")[0]
+        typing = self.wait_for(lambda: rig.windows(name="^typing$"), what="xev")[0]
         rig.xdotool("windowactivate", "--sync", str(typing.id))
         rig.xdotool("type", "a")
-        rig.wait_for(lambda: "(keysym 0x61, a)" in keys.read_text(), what="the first key")
+        self.wait_for(lambda: "(keysym 0x61, a)" in keys.read_text(), what="the first key")
         recording = rig.dir / "recording.wav"
         rig.record_start(recording)
 
@@ -158,33 +117,38 @@ class FiringTest(unittest.TestCase):
         shown = time.time()
         self.assert_at_second(started, 3)
 
-        self.assertEqual(place(reminder), REMINDER_PLACE)
+        self.assertEqual(place(reminder), WINDOWS["reminder"])
         self.shoot_text("reminder", reminder)
-        main = rig.wait_for(lambda: rig.windows(name=MAIN), what="the main window")[0]
-        self.assertEqual(place(main), MAIN_PLACE)
+        main = self.wait_for(lambda: rig.windows(name=MAIN), what="the main window")[0]
+        self.assertEqual(place(main), WINDOWS["main"])
         self.assertIn("_NET_WM_STATE_SKIP_TASKBAR", self.property(reminder, "_NET_WM_STATE"))
 
         # The keyboard stayed with the window being typed in.
         self.assertEqual(self.rig.focused_window(), typing.id)
         rig.xdotool("type", "b")
-        rig.wait_for(lambda: "(keysym 0x62, b)" in keys.read_text(), what="the second key")
+        self.wait_for(lambda: "(keysym 0x62, b)" in keys.read_text(), what="the second key")
         # Above it, even once it is raised.
         rig.xdotool("windowraise", str(typing.id))
-        time.sleep(0.3)
-        order = self.rig.stacking()
-        self.assertGreater(order.index(reminder.id), order.index(typing.id))
-        self.assertGreater(order.index(reminder.id), order.index(main.id))
+
+        def above():
+            order = rig.stacking()
+            return order.index(reminder.id) > max(order.index(typing.id), order.index(main.id))
+        self.assert_stays(above, 0.3, what="the reminder above the other windows")
         self.shoot("reminder-above", reminder)
 
         # The fired alert has left the file at once, without a Quit; tomorrow's stays.
-        rig.wait_for(lambda: self.alert_names() == ["Water the plants"], timeout=3,
-                     what="the fired alert to leave the file")
+        self.wait_for(lambda: self.alert_names() == ["Water the plants"], timeout=3,
+                      what="the fired alert to leave the file")
 
-        time.sleep(1.5)
+        # The music plays on while the reminder is up, until Close cuts it, well before the
+        # file's end.
+        self.wait_for(rig.playback_streams, timeout=3, what="the music to start")
+        self.assert_stays(lambda: rig.playback_streams() and self.reminders(), 1,
+                          what="the music playing under the reminder")
         closed = time.time()
-        self.close_reminder(reminder)
+        self.app.close_reminder(reminder)
         self.assert_no_playback_left(music)
-        time.sleep(2.5)
+        self.assert_stays(lambda: not rig.playback_streams(), 2.5, what="silence after Close")
         rig.record_stop()
 
         spans = sound_spans(recording)
@@ -198,25 +162,26 @@ class FiringTest(unittest.TestCase):
 
         self.assertEqual(self.reminders(), [], "tomorrow's alert fired")
         self.assertEqual(self.alert_names(), ["Water the plants"])
-        self.assertIsNone(self.chimora.poll())
+        self.assertTrue(self.app.alive())
 
     def test_past_alert_at_the_first_tick_then_two_due_together_one_after_the_other(self):
-        rig = self.start_rig()
+        rig = self.rig
         first, second = self.tone("first.wav", 1.5, 440), self.tone("second.wav", 1.5, 660)
         self.write_alerts(("Renew the passport", YESTERDAY, "11:00:00 PM", ""),
                           ("Feed the cat", TODAY, "10:00:03 AM", str(first)),
                           ("Call grandma", TODAY, "10:00:03 AM", str(second)))
         recording = rig.dir / "recording.wav"
         rig.record_start(recording)
+        rig.watch_streams()
 
         started = self.start_chimora()
         past = self.wait_for_reminder()
         # The first tick falls at 09:59:58, the first second after the start.
         self.assert_at_second(started, 1)
-        self.assertEqual(place(past), REMINDER_PLACE)
-        rig.wait_for(lambda: "Renew the passport" not in self.alert_names(), timeout=3,
-                     what="the past alert to leave the file")
-        self.close_reminder(past)
+        self.assertEqual(place(past), WINDOWS["reminder"])
+        self.wait_for(lambda: "Renew the passport" not in self.alert_names(), timeout=3,
+                      what="the past alert to leave the file")
+        self.app.close_reminder(past)
 
         # Both due at 10:00:03, six seconds after the start: the first one shows...
         cat = self.wait_for_reminder(timeout=8)
@@ -224,22 +189,26 @@ class FiringTest(unittest.TestCase):
         cat_text = self.shoot_text("first-of-two", cat)
         # The one on screen has reached the user and leaves the file; the one waiting behind it
         # stays there until its own reminder opens, so that nothing ends it unseen.
-        rig.wait_for(lambda: self.alert_names() == ["Call grandma"], timeout=3,
-                     what="the shown alert to leave the file, the waiting one to stay")
-        time.sleep(2)
-        self.assertEqual([w.id for w in self.reminders()], [cat.id])
-        self.assertEqual(self.alert_names(), ["Call grandma"])
-        # ...and the second waits for its Close.
-        self.close_reminder(cat)
+        self.wait_for(lambda: self.alert_names() == ["Call grandma"], timeout=3,
+                      what="the shown alert to leave the file, the waiting one to stay")
+        # ...and the second waits for its Close, however long after its music has ended.
+        self.wait_for(lambda: rig.streams_closed() == 1, timeout=5,
+                      what="the first music to end")
+        self.assert_stays(lambda: [w.id for w in self.reminders()] == [cat.id]
+                          and self.alert_names() == ["Call grandma"], 0.5,
+                          what="the first reminder alone on screen, the second in the file")
+        self.app.close_reminder(cat)
         grandma = self.wait_for_reminder(other_than=cat.id, timeout=3)
-        self.assertEqual(place(grandma), REMINDER_PLACE)
-        rig.wait_for(lambda: self.alert_names() == [], timeout=3,
-                     what="the second alert to leave the file once its reminder is open")
+        self.assertEqual(place(grandma), WINDOWS["reminder"])
+        self.wait_for(lambda: self.alert_names() == [], timeout=3,
+                      what="the second alert to leave the file once its reminder is open")
         grandma_text = self.shoot_text("second-of-two", grandma)
         self.assertNotEqual(grandma_text, cat_text)
-        time.sleep(2)
-        self.close_reminder(grandma)
-        time.sleep(1)
+        self.wait_for(lambda: rig.streams_closed() == 2, timeout=5,
+                      what="the second music to end")
+        self.app.close_reminder(grandma)
+        self.assert_stays(lambda: rig.streams_opened() == 2 and not self.reminders(), 1,
+                          what="nothing more on screen or heard")
         rig.record_stop()
 
         # Both heard whole, each once, one after the other.
@@ -249,45 +218,43 @@ class FiringTest(unittest.TestCase):
             self.assertAlmostEqual(span[1] - span[0], 1.5, delta=0.15)
             self.assertAlmostEqual(frequency(recording, span[0] + 0.2, 1.0), hertz, delta=10)
             self.assert_half_level(recording, span, 1.0)
-        self.assertEqual(self.reminders(), [])
-        self.assertIsNone(self.chimora.poll())
+        self.assertTrue(self.app.alive())
 
     def test_about_window_opens_once_centred_with_close_focused(self):
-        rig = self.start_rig()
+        rig = self.rig
         self.write_alerts()
         self.start_chimora()
-        icon = rig.wait_for(lambda: rig.tray_icon_windows("chimora"), what="the tray icon")[0]
+        self.app.wait_for_icon()
 
-        def about_from_tray_menu():
-            rig.xdotool("mousemove", *map(str, icon.centre), "click", "3")
-            time.sleep(0.5)
-            # Up from no entry picks the last one, About.
-            rig.xdotool("key", "Up", "Return")
-
-        about_from_tray_menu()
-        about = rig.wait_for(lambda: rig.windows(name=ABOUT), what="the About window")[0]
-        self.assertEqual(place(about), ((1024 - 395) // 2, (768 - 202) // 2, 395, 202))
+        self.app.choose_tray_entry("About")
+        about = self.wait_for(lambda: rig.windows(name=ABOUT), what="the About window")[0]
+        size = WINDOWS["about"]
+        self.assertEqual(place(about), ((1024 - size.width) // 2, (768 - size.height) // 2,
+                                        size.width, size.height))
         self.assertIn("_NET_WM_STATE_SKIP_TASKBAR", self.property(about, "_NET_WM_STATE"))
-        rig.wait_for(lambda: rig.focused_window() == about.id,
-                     what="the About window to take focus")
+        self.wait_for(lambda: rig.focused_window() == about.id,
+                      what="the About window to take focus")
         rig.screenshot(self.shots / "about.png")
 
         # Again from the tray menu, and from the main window's button: still the one window.
-        about_from_tray_menu()
+        self.app.choose_tray_entry("About")
+        icon = self.app.wait_for_icon()
         rig.xdotool("mousemove", *map(str, icon.centre), "click", "--repeat", "2", "--delay",
                     "80", "1")
-        main = rig.wait_for(lambda: rig.windows(name=MAIN), what="the main window")[0]
-        rig.wait_for(lambda: rig.focused_window() == main.id, what="the main window to take focus")
-        self.click(main, MAIN_ABOUT)
-        time.sleep(1)
-        self.assertEqual([w.id for w in rig.windows(name=ABOUT)], [about.id])
+        main = self.wait_for(lambda: rig.windows(name=MAIN), what="the main window")[0]
+        self.wait_for(lambda: rig.focused_window() == main.id,
+                      what="the main window to take focus")
+        self.app.click(main, "main", "About")
 
         # Its Close button has the focus: Space closes it.
-        rig.wait_for(lambda: rig.focused_window() == about.id, what="the About window to come back")
+        self.wait_for(lambda: rig.focused_window() == about.id,
+                      what="the About window to come back")
+        self.assert_stays(lambda: [w.id for w in rig.windows(name=ABOUT)] == [about.id], 1,
+                          what="the one About window")
         rig.xdotool("key", "space")
-        rig.wait_for(lambda: not rig.windows(name=ABOUT), timeout=5,
-                     what="the About window to close")
-        self.assertIsNone(self.chimora.poll())
+        self.wait_for(lambda: not rig.windows(name=ABOUT), timeout=5,
+                      what="the About window to close")
+        self.assertTrue(self.app.alive())
 
 
 if __name__ == "__main__":

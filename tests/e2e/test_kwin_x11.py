@@ -7,18 +7,14 @@ Run from tests/e2e: CHIMORA_BIN=.../chimora /usr/bin/python3 -m unittest -v test
 """
 
 import os
-import subprocess
 import sys
 import unittest
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from chimora_driver import MAIN, REMINDER, ChimoraTest, records  # noqa: E402
+from chimora_driver import (MAIN, REMINDER, WINDOWS, ChimoraTest, control, place,  # noqa: E402
+                            records, text_drawn)
 from rig import Rig  # noqa: E402
-
-REMINDER_PLACE = (190, 252, 328, 139)
-MAIN_PLACE = (241, 192, 312, 300)
-LABEL = (8, 23, 313, 73)  # Label1 inside the reminder
 # A window of another program, lying where the reminder opens, with a corner of its own free
 # of Chimora's windows to click on.
 TYPING_PLACE = (120, 200, 560, 400)
@@ -48,14 +44,8 @@ class KWinX11Case(ChimoraTest):
 
     def text_drawn(self, name, reminder):
         """The reminder's text is on screen: dark pixels in its label's place of a screenshot."""
-        shot = self.shots / f"{name}.png"
-        self.rig.screenshot(shot)
-        x, y, w, h = LABEL
-        label = subprocess.run(
-            ["convert", str(shot), "-crop", f"{w}x{h}+{reminder.x + x}+{reminder.y + y}",
-             "-colorspace", "Gray", "-depth", "8", "gray:-"], capture_output=True,
-            check=True).stdout
-        return sum(1 for v in label if v < 100) > 200
+        return text_drawn(self.rig, control(reminder, "reminder", "Label1"),
+                          self.shots / f"{name}.png")
 
     def assert_in_sight(self, name, reminder, typing):
         self.assertTrue(self.viewable(reminder), f"{name}: the reminder is not mapped")
@@ -101,8 +91,7 @@ class KWinX11TrayTest(KWinX11Case):
         reminder = rig.wait_for(lambda: app.windows(REMINDER), timeout=10,
                                 what="the reminder")[0]
         main = rig.wait_for(lambda: app.windows(MAIN), timeout=10, what="the main window")[0]
-        self.assertEqual((reminder.x, reminder.y, reminder.width, reminder.height),
-                         REMINDER_PLACE)
+        self.assertEqual(place(reminder), WINDOWS["reminder"])
         self.assert_in_sight("fired", reminder, typing)
         # Above Chimora's own main window, which came back with it.
         order = rig.stacking()
@@ -134,7 +123,7 @@ class KWinX11NoTrayTest(KWinX11Case):
         app = self.chimora()
         app.start(tray=False)
         main = rig.wait_for(lambda: app.windows(MAIN), timeout=20, what="the main window")[0]
-        self.assertEqual((main.x, main.y, main.width, main.height), MAIN_PLACE)
+        self.assertEqual(place(main), WINDOWS["main"])
         rig.wait_for(lambda: rig.stacking().index(main.id) > rig.stacking().index(typing.id),
                      timeout=5, what="the main window above the other program's")
         self.assertTrue(self.viewable(main))
