@@ -5,16 +5,13 @@ way a desktop does for a screen reader (org.a11y.Status), and this process is th
 (python3-pyatspi).
 """
 
-import os
 import sys
 import unittest
-import warnings
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from rig import Rig  # noqa: E402
+from chimora_driver import CLOSE_MENU, TRAY_MENU, Accessibility, ChimoraTest  # noqa: E402
 
-CHIMORA = os.environ.get("CHIMORA_BIN", "chimora")
 ALERTS = (b"Dentist\r\n12-21-2026\r\n11:30:00 AM\r\n\r\n"
           b"Call Anna\r\n01-05-2027\r\n6:15:00 PM\r\n\r\n"
           b"Feed the cat\r\n12-20-2026\r\n2:00:00 PM\r\n\r\n")
@@ -99,47 +96,21 @@ EXPECTED = {
     "Chimora reminder": [("PUSH_BUTTON", "Close"), ("PUSH_BUTTON", "Snooze"),
                          ("COMBO_BOX", "Snooze length")],
 }
-MENUS = {"tray menu": ["Add Alert", "Show", "Quit", "About"],
-         "Close menu": ["About", "Minimize to Systray", "Quit"]}
+MENUS = {"tray menu": list(TRAY_MENU), "Close menu": list(CLOSE_MENU)}
 
 
-class AccessibilityTest(unittest.TestCase):
+class AccessibilityTest(ChimoraTest):
+    SHARED_RIG = True
+
     @classmethod
     def setUpClass(cls):
         global pyatspi, CONTROL_ROLES
-        cls.rig = Rig("tint2")
-        cls.rig.start()
-        try:
-            env = cls.rig.env()
-            # The AT-SPI client library finds the accessibility bus through these.
-            for name in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR"):
-                os.environ[name] = env[name]
-            cls.rig.spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
-            cls.rig.wait_for(lambda: cls.rig.bus_has_name("org.a11y.Bus"), timeout=20,
-                             what="the accessibility bus")
-            for flag in ("IsEnabled", "ScreenReaderEnabled"):
-                cls.rig.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
-                             "/org/a11y/bus", "org.freedesktop.DBus.Properties.Set",
-                             "string:org.a11y.Status", f"string:{flag}", "variant:boolean:true"],
-                            check=True, capture_output=True)
-            # Set here, since unittest resets the filters before it runs the tests: GObject's
-            # importer and pyatspi's wrappers warn about names that they use themselves.
-            warnings.filterwarnings("ignore", "DynamicImporter", ImportWarning)
-            warnings.filterwarnings("ignore", category=DeprecationWarning, module="pyatspi")
-            import pyatspi as client
-            from gi.repository import GLib
-            pyatspi = client
-            CONTROL_ROLES = {getattr(pyatspi, f"ROLE_{r}") for r in CONTROL_ROLE_NAMES}
-            cls.context = GLib.MainContext.default()
-            cls.popups = []
-            pyatspi.Registry.registerEventListener(cls._on_showing, "object:state-changed:showing")
-        except BaseException:
-            cls.rig.stop()
-            raise
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.rig.stop()
+        super().setUpClass()
+        cls.accessibility = Accessibility(cls.rig)
+        pyatspi = cls.accessibility.pyatspi
+        CONTROL_ROLES = {getattr(pyatspi, f"ROLE_{r}") for r in CONTROL_ROLE_NAMES}
+        cls.popups = []
+        pyatspi.Registry.registerEventListener(cls._on_showing, "object:state-changed:showing")
 
     @classmethod
     def _on_showing(cls, event):
@@ -147,32 +118,19 @@ class AccessibilityTest(unittest.TestCase):
             cls.popups.append(event.source)
 
     def setUp(self):
-        data = self.rig.dir / "home" / ".local" / "share" / "chimora"
-        data.mkdir(parents=True, exist_ok=True)
-        self.alert_file = data / "chimora.ini"
-        self.alert_file.write_bytes(ALERTS)
-        self.program = self.rig.spawn([CHIMORA], env_extra=self.rig.faketime_env(START))
-        self.addCleanup(self._end_program)
-        self.app = self.wait(self._application, what="Chimora on the accessibility bus")
-
-    def _end_program(self):
-        if self.program.poll() is None:
-            self.program.terminate()
-            self.program.wait(timeout=10)
+        super().setUp()
+        self.program = self.chimora(faketime=START)
+        self.program.write_file(ALERTS)
+        self.program.start(tray=False)
+        self.app = self.wait(lambda: self.accessibility.application(self.program.process.pid),
+                             what="Chimora on the accessibility bus")
 
     def wait(self, predicate, timeout=15, what=None):
-        """Like Rig.wait_for, delivering AT-SPI events meanwhile."""
+        """Like wait_for, delivering AT-SPI events meanwhile."""
         def pumped():
-            while self.context.pending():
-                self.context.iteration(False)
+            self.accessibility.pump()
             return predicate()
-        return self.rig.wait_for(pumped, timeout=timeout, what=what)
-
-    def _application(self):
-        for app in children(pyatspi.Registry.getDesktop(0)):
-            if app.get_process_id() == self.program.pid:
-                return app
-        return None
+        return self.wait_for(pumped, timeout=timeout, what=what)
 
     def window(self, name):
         """The showing top-level window of Chimora with this name, waited for."""
@@ -204,9 +162,8 @@ class AccessibilityTest(unittest.TestCase):
     def test_every_control_has_a_name(self):
         missing = []
         # The tray menu first: the icon leaves the tray while the main window is shown.
-        icon = self.rig.wait_for(lambda: self.rig.tray_icon_windows("chimora"), timeout=15)[0]
-        tray_menu = self.popup_after(lambda: self.rig.xdotool(
-            "mousemove", *map(str, icon.centre), "click", "3"))
+        self.program.wait_for_icon(timeout=15)
+        tray_menu = self.popup_after(self.program.open_tray_menu)
         menus = {"tray menu": [item.name for item in children(tray_menu)]}
         self.rig.xdotool("key", "Escape")
 
@@ -296,21 +253,20 @@ class AccessibilityTest(unittest.TestCase):
         self.assertEqual(lines[:2], LINES)
         self.assertRegex(lines[2], r"^Alert about: Water the plants On: 12-20-2026 "
                                    r"At:5:0[01]:\d\d PM$")
-        self.assertIn(b"Water the plants\r\n12-20-2026\r\n", self.alert_file.read_bytes())
+        self.assertIn(b"Water the plants\r\n12-20-2026\r\n", self.program.file_bytes())
 
         # Nothing selected: the first alert goes.
         press(find(main, pyatspi.ROLE_PUSH_BUTTON, "Delete Alert"))
         self.wait(lambda: len(self.line_names(main)) == 2, what="an alert to go")
         self.assertEqual(self.line_names(main)[0], LINES[1])
-        self.assertNotIn(b"Dentist", self.alert_file.read_bytes())
+        self.assertNotIn(b"Dentist", self.program.file_bytes())
 
         menu = self.popup_after(lambda: press(find(main, pyatspi.ROLE_PUSH_BUTTON, "Close")))
         item = next(i for i in children(menu) if i.name == "Minimize to Systray")
         item.queryAction().doAction(0)
         self.gone("Chimora...")
-        self.rig.wait_for(lambda: self.rig.tray_icon_windows("chimora"), timeout=10,
-                          what="the icon back in the tray")
-        self.assertIsNone(self.program.poll())
+        self.program.wait_for_icon()
+        self.assertTrue(self.program.alive())
 
 
 if __name__ == "__main__":

@@ -13,37 +13,23 @@ import signal
 import subprocess
 import sys
 import tempfile
-import time
 import unittest
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from rig import Rig  # noqa: E402
-
-CHIMORA = os.environ.get("CHIMORA_BIN", "chimora")
-MAIN = r"^Chimora\.\.\.$"
+from chimora_driver import CHIMORA, MAIN, ChimoraTest  # noqa: E402
+from rig import alive  # noqa: E402
 
 
-def alive(pid):
-    try:
-        state = Path(f"/proc/{pid}/stat").read_text().rpartition(")")[2].split()[0]
-    except (FileNotFoundError, ProcessLookupError):
-        return False
-    return state != "Z"
+class StartCase(ChimoraTest):
+    SHARED_RIG = True
 
-
-class StartCase(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.rig = Rig("tint2")
-        cls.rig.start()
+        super().setUpClass()
         env = cls.rig.env()
         cls.lock = Path(env["XDG_DATA_HOME"]) / "chimora" / "chimora.ini.lock"
         cls.entry = Path(env["XDG_CONFIG_HOME"]) / "autostart" / "chimora.desktop"
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.rig.stop()
 
     def spawn(self, program=CHIMORA, **kw):
         app = self.rig.spawn([str(program)], **kw)
@@ -60,7 +46,7 @@ class StartCase(unittest.TestCase):
         return [w for w in self.rig.tray_icon_windows("chimora") if w.name == "chimora"]
 
     def wait_for_icon(self):
-        return self.rig.wait_for(self.icons, timeout=20, what="the tray icon")
+        return self.wait_for(self.icons, timeout=20, what="the tray icon")
 
     def lock_holder(self):
         """The PID written in the lock file, None while there is none."""
@@ -72,7 +58,7 @@ class StartCase(unittest.TestCase):
 
     def end_by_pid(self, pid):
         os.kill(pid, signal.SIGTERM)
-        self.rig.wait_for(lambda: not alive(pid), timeout=10, what=f"process {pid} to end")
+        self.wait_for(lambda: not alive(pid), what=f"process {pid} to end")
 
 
 class AutostartEntryTest(StartCase):
@@ -113,7 +99,7 @@ class AutostartEntryTest(StartCase):
                     launch = self.rig.run(["gio", "launch", str(self.entry)], stdout=out,
                                           stderr=out)
                 self.assertEqual(launch.returncode, 0, log.read_text())
-                pid = self.rig.wait_for(self.lock_holder, timeout=20, what="the launched run")
+                pid = self.wait_for(self.lock_holder, timeout=20, what="the launched run")
                 self.addCleanup(lambda: alive(pid) and os.kill(pid, signal.SIGKILL))
                 self.assertEqual(os.readlink(f"/proc/{pid}/exe"), str(program))
                 self.wait_for_icon()
@@ -172,34 +158,34 @@ class OneInstanceTest(StartCase):
         for _ in range(2):
             second = self.rig.run([CHIMORA], capture_output=True, timeout=20)
             self.assertEqual(second.returncode, 0)
-            main = self.rig.wait_for(lambda: self.rig.windows(name=MAIN), timeout=10,
-                                     what="the main window")[0]
+            main = self.wait_for(lambda: self.rig.windows(name=MAIN), what="the main window")[0]
             self.assertIsNone(first.poll())
             self.assertEqual(self.lock_holder(), first.pid)
             # Back to the tray for the next round.
             self.rig.xdotool("windowminimize", str(main.id))
-            self.rig.wait_for(lambda: self.icons() and not self.rig.windows(name=MAIN),
-                              timeout=10, what="the window back in the tray")
+            self.wait_for(lambda: self.icons() and not self.rig.windows(name=MAIN),
+                          what="the window back in the tray")
 
     def test_starts_at_the_same_moment_leave_one(self):
         starts = [self.spawn() for _ in range(4)]
-        self.rig.wait_for(lambda: sum(app.poll() is None for app in starts) == 1, timeout=30,
-                          what="all starts but one to end")
+        self.wait_for(lambda: sum(app.poll() is None for app in starts) == 1, timeout=30,
+                      what="all starts but one to end")
         survivor = next(app for app in starts if app.poll() is None)
         self.assertEqual([app.returncode for app in starts if app is not survivor], [0, 0, 0])
         self.assertEqual(self.lock_holder(), survivor.pid)
         # The later ones asked it to come on screen.
-        self.assertEqual(len(self.rig.wait_for(lambda: self.rig.windows(name=MAIN), timeout=10,
-                                               what="the main window")), 1)
-        time.sleep(1)
-        self.assertIsNone(survivor.poll())
+        self.assertEqual(len(self.wait_for(lambda: self.rig.windows(name=MAIN),
+                                           what="the main window")), 1)
+        self.assert_stays(
+            lambda: survivor.poll() is None and len(self.rig.windows(name=MAIN)) == 1, 1,
+            what="the one run on screen")
 
     def test_a_run_killed_outright_does_not_block_the_next(self):
         killed = self.spawn()
         self.wait_for_icon()
         killed.send_signal(signal.SIGKILL)
         killed.wait(10)
-        self.rig.wait_for(lambda: not self.icons(), timeout=10, what="the icon to go")
+        self.wait_for(lambda: not self.icons(), what="the icon to go")
         self.assertEqual(self.lock_holder(), killed.pid)
         following = self.spawn()
         self.wait_for_icon()
