@@ -23,15 +23,13 @@ import unittest
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
+from chimora_driver import (ABOUT, CHIMORA, DIALOG, MAIN, TRAY_MENU, WINDOWS,  # noqa: E402
+                            ChimoraTest)
 from rig import Rig  # noqa: E402
 
-CHIMORA = os.environ.get("CHIMORA_BIN", "chimora")
 SOURCE = Path(os.environ.get("CHIMORA_SOURCE", Path(__file__).resolve().parents[2]))
 ICONS = SOURCE / "app" / "icons"
-MAIN = r"^Chimora\.\.\.$"
 TIP = "Melquist's Chimora..."
-# The main window's Close button, from the window's top left in pixels (its twips / 15).
-CLOSE_AT = ((3233 + 1335 // 2) // 15, (3960 + 375 // 2) // 15)
 # Past Qt's double-click interval of 400 ms.
 AFTER_DOUBLE_CLICK_S = 1.0
 SAVED_ALERT = b"Dentist\r\n12-21-2027\r\n11:30:00 AM\r\n\r\n"
@@ -188,80 +186,54 @@ def drawn(rig, slot, image, size, background=None):
 class TrayBehaviour:
     """The tray behaviours, run on the tray host the subclass names."""
 
-    TRAY = None
+    SHARED_RIG = True
 
     @classmethod
     def setUpClass(cls):
-        cls.rig = Rig(cls.TRAY)
-        cls.rig.start()
+        super().setUpClass()
         env = cls.rig.env()
         cls.alert_file = Path(env["XDG_DATA_HOME"]) / "chimora" / "chimora.ini"
         cls.entry = Path(env["XDG_CONFIG_HOME"]) / "autostart" / "chimora.desktop"
 
-    @classmethod
-    def tearDownClass(cls):
-        cls.rig.stop()
-
     # --- the program
 
     def start(self, prefix=()):
-        self.runs = getattr(self, "runs", 0) + 1
-        self.log = self.rig.dir / "logs" / f"{self.id().rsplit('.', 1)[-1]}-{self.runs}.log"
-        with self.log.open("wb") as log:
-            app = self.rig.spawn([*prefix, CHIMORA], stdout=log, stderr=subprocess.STDOUT)
-        self.addCleanup(self.end, app)
-        self.rig.wait_for(lambda: app.poll() is not None or self.icon(), timeout=20,
-                          what="the tray icon")
-        self.assertIsNone(app.poll(), "chimora ended at start")
-        return app
-
-    @staticmethod
-    def end(app):
-        if app.poll() is None:
-            app.terminate()
-            app.wait(10)
+        self.app = self.chimora(prefix=prefix)
+        self.app.start(timeout=20)
+        return self.app.process
 
     def main_window(self):
         return self.rig.windows(name=MAIN)
 
     def wait_shown(self):
-        return self.rig.wait_for(self.main_window, timeout=10, what="the main window")[0]
+        return self.wait_for(self.main_window, what="the main window")[0]
 
     def wait_in_tray(self):
-        self.rig.wait_for(lambda: self.icon() and not self.main_window(), timeout=10,
-                          what="the window back in the tray")
+        self.wait_for(lambda: self.icon() and not self.main_window(),
+                      what="the window back in the tray")
 
     def assert_ends_cleanly(self, app):
         app.wait(10)
         # The rig's folder goes with the test: what the program said is kept in the failure.
-        output = self.log.read_text(errors="replace")[-3000:]
-        self.assertEqual(app.returncode, 0, f"chimora's output ends:\n{output}")
-        self.rig.wait_for(lambda: not self.icon(), timeout=10, what="the icon to go")
+        self.assertEqual(app.returncode, 0, f"chimora{self.app.log_tail()}")
+        self.wait_for(lambda: not self.icon(), what="the icon to go")
 
     # --- the tray
 
     def icon(self):
         """The docked icon's window, or None when there is no icon."""
-        raise NotImplementedError
+        return self.app.docked_icon()
 
     def click_icon(self, *click):
-        icon = self.rig.wait_for(self.icon, timeout=10, what="the tray icon")
+        icon = self.app.wait_for_icon()
         self.rig.xdotool("mousemove", *map(str, icon.centre), "click", *click)
 
     def double_click_icon(self):
         self.click_icon("--repeat", "2", "--delay", "80", "1")
 
-    def open_tray_menu(self):
-        """Presses the right button on the icon and waits for a menu window."""
-        before = {w.id for w in self.rig.windows()}
-        self.click_icon("3")
-        return self.rig.wait_for(lambda: [w for w in self.rig.windows() if w.id not in before],
-                                 timeout=10, what="the tray menu")[0]
-
-    def choose_tray_entry(self, row):
-        """Opens the tray menu and picks its entry number row (from 0) with the keys."""
-        self.open_tray_menu()
-        self.rig.xdotool("key", "--delay", "100", *["Down"] * (row + 1), "Return")
+    def assert_stays_in_tray(self, seconds):
+        self.assert_stays(lambda: not self.main_window() and self.icon(), seconds,
+                          what="the icon alone, no window")
 
     # --- the tests
 
@@ -269,20 +241,19 @@ class TrayBehaviour:
         watcher = MapWatcher(self.rig.env()["DISPLAY"])
         self.addCleanup(watcher.stop)
         self.start()
-        time.sleep(1.5)
-        self.assertEqual(watcher.managed_maps, [])
-        self.assertEqual(self.main_window(), [])
+        self.assert_stays(lambda: not watcher.managed_maps and not self.main_window(), 1.5,
+                          what="no window mapped")
         # The watcher does see a window coming on screen.
         self.double_click_icon()
         self.wait_shown()
-        self.rig.wait_for(lambda: watcher.managed_maps, timeout=10, what="a mapped window")
+        self.wait_for(lambda: watcher.managed_maps, what="a mapped window")
 
     def test_double_click_brings_the_window_back_and_takes_the_icon_away(self):
         self.start()
         self.double_click_icon()
         main = self.wait_shown()
-        self.rig.wait_for(lambda: not self.icon(), timeout=10, what="the icon to go")
-        self.assertEqual((main.width, main.height), (312, 300))
+        self.wait_for(lambda: not self.icon(), what="the icon to go")
+        self.assertEqual((main.width, main.height), WINDOWS["main"][2:])
         props = self.rig.run(["xprop", "-id", str(main.id), "_NET_WM_STATE", "_NET_FRAME_EXTENTS"],
                              capture_output=True, text=True).stdout
         # No title bar or frame, no taskbar button.
@@ -293,42 +264,44 @@ class TrayBehaviour:
     def test_single_click_does_nothing(self):
         self.start()
         self.click_icon("1")
-        time.sleep(AFTER_DOUBLE_CLICK_S)
+        self.assert_stays_in_tray(AFTER_DOUBLE_CLICK_S)
         self.click_icon("1")
-        time.sleep(AFTER_DOUBLE_CLICK_S)
-        self.assertEqual(self.main_window(), [])
-        self.assertTrue(self.icon())
+        self.assert_stays_in_tray(AFTER_DOUBLE_CLICK_S)
 
     def test_tray_menu_entries_in_order(self):
         app = self.start()
-        self.open_tray_menu()
+        menu = self.app.open_tray_menu()
         self.rig.screenshot(self.rig.dir / f"menu-{self.TRAY}.png")
         self.rig.xdotool("key", "Escape")
-        time.sleep(0.5)
+        self.wait_for(lambda: menu.id not in {w.id for w in self.rig.windows()},
+                      what="the menu to close")
+        # Escape only closes it. (Qt also ignores a right click on the icon for about 0.2 s
+        # after one of its menus closed.)
+        left = {w.id for w in self.rig.windows()}
+        self.assert_stays(lambda: {w.id for w in self.rig.windows()} == left, 0.5,
+                          what="nothing after Escape")
         with self.subTest(entry="Add Alert"):
-            self.choose_tray_entry(0)
-            dialog = self.rig.wait_for(lambda: self.rig.windows(name=r"^Add Alert\.\.\.$"),
-                                       timeout=10, what="the add-alert dialog")[0]
+            self.app.choose_tray_entry("Add Alert")
+            dialog = self.wait_for(lambda: self.rig.windows(name=DIALOG),
+                                   what="the add-alert dialog")[0]
             self.assertEqual(self.main_window(), [])
             close_window(self.rig.env()["DISPLAY"], dialog.id)
-            self.rig.wait_for(lambda: not self.rig.windows(name=r"^Add Alert\.\.\.$"),
-                              timeout=10, what="the dialog to close")
+            self.wait_for(lambda: not self.rig.windows(name=DIALOG), what="the dialog to close")
         with self.subTest(entry="About"):
-            self.choose_tray_entry(3)
-            about = self.rig.wait_for(lambda: self.rig.windows(name="^About Chimora$"),
-                                      timeout=10, what="the About window")[0]
+            self.app.choose_tray_entry("About")
+            about = self.wait_for(lambda: self.rig.windows(name=ABOUT), what="the About window")[0]
             self.assertEqual(self.main_window(), [])
             close_window(self.rig.env()["DISPLAY"], about.id)
-            self.rig.wait_for(lambda: not self.rig.windows(name="^About Chimora$"), timeout=10,
-                              what="the About window to close")
+            self.wait_for(lambda: not self.rig.windows(name=ABOUT),
+                          what="the About window to close")
         with self.subTest(entry="Show"):
-            self.choose_tray_entry(1)
+            self.app.choose_tray_entry("Show")
             self.wait_shown()
-            self.rig.wait_for(lambda: not self.icon(), timeout=10, what="the icon to go")
+            self.wait_for(lambda: not self.icon(), what="the icon to go")
             self.rig.xdotool("windowminimize", str(self.main_window()[0].id))
             self.wait_in_tray()
         with self.subTest(entry="Quit"):
-            self.choose_tray_entry(2)
+            self.app.choose_tray_entry("Quit")
             self.assert_ends_cleanly(app)
 
     def test_quit_removes_the_icon_and_writes_the_file_and_the_entry(self):
@@ -337,7 +310,7 @@ class TrayBehaviour:
         app = self.start()
         self.alert_file.unlink()
         self.entry.unlink()
-        self.choose_tray_entry(2)
+        self.app.choose_tray_entry("Quit")
         self.assert_ends_cleanly(app)
         self.assertEqual(self.alert_file.read_bytes(), SAVED_ALERT)
         self.assertIn("Name=Melquist's Chimora", self.entry.read_text())
@@ -347,15 +320,11 @@ class TrayBehaviour:
         self.double_click_icon()
         for _ in range(3):
             main = self.wait_shown()
-            self.rig.xdotool("mousemove", str(main.x + CLOSE_AT[0]), str(main.y + CLOSE_AT[1]),
-                             "click", "1")
-            time.sleep(0.5)
-            # The Close menu: About, Minimize to Systray, Quit.
-            self.rig.xdotool("key", "--delay", "100", "Down", "Down", "Return")
+            self.app.choose_close_entry(main, "Minimize to Systray")
             self.wait_in_tray()
             self.double_click_icon()
             self.wait_shown()
-            self.rig.wait_for(lambda: not self.icon(), timeout=10, what="the icon to go")
+            self.wait_for(lambda: not self.icon(), what="the icon to go")
 
     def test_window_manager_minimise_sends_the_window_to_the_tray(self):
         self.start()
@@ -380,50 +349,27 @@ class TrayBehaviour:
                 self.assertTrue(self.entry.exists())
 
 
-class XEmbedTrayTest(TrayBehaviour, unittest.TestCase):
+class XEmbedTrayTest(TrayBehaviour, ChimoraTest):
     TRAY = "tint2"
-
-    def icon(self):
-        found = [w for w in self.rig.tray_icon_windows("chimora") if self.docked(w.id)]
-        return found[0] if found else None
-
-    def docked(self, wid):
-        # Every window Qt makes carries _XEMBED_INFO. The docked icon is the one that is not
-        # managed (override-redirect) yet lives inside another window: the tray's.
-        info = self.rig.run(["xwininfo", "-tree", "-id", str(wid)], capture_output=True,
-                            text=True).stdout
-        root = re.search(r"Root window id: (\S+)", info)
-        parent = re.search(r"Parent window id: (\S+)", info)
-        return bool(root and parent and parent.group(1) != root.group(1)
-                    and re.search(r"Override Redirect State: yes", self.rig.run(
-                        ["xwininfo", "-id", str(wid)], capture_output=True, text=True).stdout))
 
 
 class TrayerTest(XEmbedTrayTest):
     TRAY = "trayer"
 
 
-class StatusNotifierTrayTest(TrayBehaviour, unittest.TestCase):
+class StatusNotifierTrayTest(TrayBehaviour, ChimoraTest):
     TRAY = "xfce"
 
-    def icon(self):
-        # The panel draws the item itself, in its own window, once it is registered.
-        found = self.rig.tray_icon_windows("chimora")
-        return found[0] if found else None
-    # GTK looks for new icon folders at most every 5 s.
-    THEME_RESCAN_S = 6
-
     # Installed, the icon is in the icon theme and the host draws it from there at its own
-    # size. Sent images only, xfce4-panel scales down the largest one.
+    # size. Sent images only, xfce4-panel scales down the largest one. Installed before the
+    # panel starts, which otherwise sees new icon folders only at its next look, 5 s on.
     @classmethod
-    def setUpClass(cls):
-        super().setUpClass()
-        icons = Path(cls.rig.env()["XDG_DATA_HOME"]) / "icons" / "hicolor"
+    def prepare_rig(cls, rig_folder):
+        icons = rig_folder / "home" / ".local" / "share" / "icons" / "hicolor"
         for size in (ICONS / "sizes.txt").read_text().split():
             folder = icons / f"{size}x{size}" / "apps"
             folder.mkdir(parents=True, exist_ok=True)
             (folder / "chimora.png").write_bytes((ICONS / f"chimora-{size}.png").read_bytes())
-        cls.installed_at = time.monotonic()
 
     def item(self):
         items = self.rig.sni_items()
@@ -447,10 +393,9 @@ class StatusNotifierTrayTest(TrayBehaviour, unittest.TestCase):
                                "int32:-1", "array:string:label"],
                               capture_output=True, text=True, check=True).stdout
         labels = re.findall(r'string "label"\s+variant\s+string "(.*)"', layout)
-        self.assertEqual(labels, ["Add Alert", "Show", "Quit", "About"])
+        self.assertEqual(labels, list(TRAY_MENU))
 
     def test_installed_icon_is_drawn_crisp(self):
-        time.sleep(max(0.0, self.installed_at + self.THEME_RESCAN_S - time.monotonic()))
         self.start()
         self.assertIn('string "chimora"', self.sni_property("IconName"))
         # The panel's icon size in this rig is 22.
@@ -460,7 +405,9 @@ class StatusNotifierTrayTest(TrayBehaviour, unittest.TestCase):
         self.assertLessEqual(worst, 16)
 
 
-class NoTrayTest(unittest.TestCase):
+class NoTrayTest(ChimoraTest):
+    TRAY = None
+
     def test_without_a_tray_the_window_is_on_screen(self):
         with Rig("none") as rig:
             log = rig.dir / "logs" / "chimora-no-tray.log"
@@ -484,11 +431,10 @@ class NoTrayTest(unittest.TestCase):
                     f"{error}; chimora {'running' if app.poll() is None else app.returncode}, "
                     f"its windows' states: {states}, its output: "
                     f"{log.read_text(errors='replace')[-2000:]}") from error
-            self.assertEqual((main.width, main.height), (312, 300))
+            self.assertEqual((main.width, main.height), WINDOWS["main"][2:])
             # Closed from the window manager, it stays: it is the only way in.
             close_window(rig.env()["DISPLAY"], main.id)
-            time.sleep(0.5)
-            self.assertTrue(rig.windows(name=MAIN))
+            self.assert_stays(lambda: rig.windows(name=MAIN), 1, what="the main window")
             app.terminate()
             self.assertEqual(app.wait(10), 0)
 
@@ -507,8 +453,11 @@ systray_icon_size = {size}
 """
 
 
-class XEmbedIconTest(unittest.TestCase):
+class XEmbedIconTest(ChimoraTest):
     """The XEmbed icon drawn by Chimora itself, at the size the tray asks for."""
+
+    # One rig, with a tint2 of its own for each size.
+    TRAY = None
 
     def test_icon_is_the_image_drawn_for_the_tray_size(self):
         # The tray's icon size in device pixels, and Qt's scale factor: the image drawn for
