@@ -529,7 +529,7 @@ class ChimoraTest(unittest.TestCase):
 
     def wait_for(self, predicate, timeout=10, what=None, interval=0.1):
         """predicate()'s first truthy value; TimeoutError after timeout seconds."""
-        return self.rig.wait_for(predicate, timeout=timeout, interval=interval, what=what)
+        return Rig.wait_for(predicate, timeout=timeout, interval=interval, what=what)
 
     def assert_stays(self, condition, seconds, what=None, interval=0.05):
         """Fails as soon as condition() is false within the next seconds: for "nothing

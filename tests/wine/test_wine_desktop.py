@@ -6,14 +6,14 @@ few seconds ahead. CHIMORA_WINE_SHOTS names a folder for screenshots of the desk
 """
 
 import os
-import subprocess
 import unittest
 from datetime import datetime, timedelta
 from pathlib import Path
 
 from wine_desktop import CHIMORA_EXE, WineDesktop, wait_exit, windows_path
 
-from chimora_driver import CONTROLS, MAIN, REMINDER, TRAY_MENU, WINDOWS, records
+from chimora_driver import CONTROLS, MAIN, REMINDER, TRAY_MENU, WINDOWS, ChimoraTest, records
+from sound import write_tone
 
 MAIN_TITLE = MAIN.strip("^$").replace("\\", "")
 REMINDER_TITLE = REMINDER.strip("^$").replace("\\", "")
@@ -26,14 +26,15 @@ def time_text(moment):
     return moment.strftime("%I:%M:%S %p").lstrip("0")
 
 
-class WineDesktopTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.desk = WineDesktop().__enter__()
+class WineDesktopTest(ChimoraTest):
+    # Wine's desktop stands for the rig.
+    TRAY = None
 
     @classmethod
-    def tearDownClass(cls):
-        cls.desk.__exit__()
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.desk = WineDesktop().__enter__()
+        cls.addClassCleanup(cls.desk.__exit__)
 
     def setUp(self):
         self.desk.alert_file.unlink(missing_ok=True)
@@ -90,13 +91,10 @@ class WineDesktopTest(unittest.TestCase):
         self.assertEqual(self.desk.run_value(), f'"{windows_path(CHIMORA_EXE)}"')
 
     def sink_inputs(self):
-        return self.desk.rig.run(["pactl", "list", "short", "sink-inputs"], capture_output=True,
-                                 text=True).stdout.splitlines()
+        return self.desk.rig.playback_streams()
 
     def test_an_alert_fires_at_its_moment_and_plays_its_music(self):
-        tone = self.desk.rig.dir / "tone.wav"
-        subprocess.run(["sox", "-n", "-r", "44100", "-c", "2", "-b", "16", str(tone), "synth",
-                        "1.5", "sine", "440", "vol", "0.5"], check=True)
+        tone = write_tone(self.desk.rig.dir / "tone.wav", 1.5, 440)
         recording = self.desk.rig.dir / "played.wav"
         self.desk.rig.record_start(recording)
         due = datetime.now().replace(microsecond=0) + timedelta(seconds=6)

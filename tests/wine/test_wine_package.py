@@ -12,6 +12,8 @@ from pathlib import Path
 
 from wine_desktop import WineDesktop, wait_exit
 
+from chimora_driver import ChimoraTest
+
 PACKAGES = Path(os.environ.get("CHIMORA_PACKAGES", "packages"))
 
 
@@ -22,8 +24,12 @@ def package(pattern):
     return found[0]
 
 
-class WinePackageTest(unittest.TestCase):
+class WinePackageTest(ChimoraTest):
+    # Wine's desktop stands for the rig.
+    TRAY = None
+
     def setUp(self):
+        super().setUp()
         self.desk = WineDesktop(runtime_path=False).__enter__()
         self.addCleanup(self.desk.__exit__)
 
