@@ -14,8 +14,9 @@
 # ends exactly those PIDs, the processes connected to the rig's bus (services
 # it activated, programs under test) and the descendants of all these (the
 # panel's plugin wrappers), TERM first, KILL after a grace period; a second
-# "stop" does nothing. RIG_TIMEOUT (seconds, default 30) bounds each
-# readiness wait.
+# "stop" does nothing. Of a DIR removed while its rig ran, "stop" ends the
+# processes that carry its RIG_DIR and fails, saying so. RIG_TIMEOUT (seconds,
+# default 30) bounds each readiness wait.
 set -euo pipefail
 
 readonly timeout=${RIG_TIMEOUT:-30}
@@ -39,7 +40,7 @@ alive() {
 # Guards against a recycled PID: everything the rig starts inherits RIG_DIR.
 belongs_to_rig() {
     local pid=$1 dir=$2
-    tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "RIG_DIR=$dir"
+    tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | grep -qxF "RIG_DIR=$dir"
 }
 
 # wait_until DESCRIPTION PID COMMAND...: retries COMMAND until it succeeds,
@@ -308,7 +309,13 @@ rig_processes() {
     local dir=$1 pid
     local -A seen=()
     local -a queue
-    mapfile -t queue < <(cat "$dir/pids"; bus_clients "$dir")
+    if [[ -f $dir/pids ]]; then
+        mapfile -t queue < <(cat "$dir/pids"; bus_clients "$dir")
+    else
+        # The folder, its pids and its bus socket have gone: every process of the rig still
+        # carries RIG_DIR.
+        mapfile -t queue < <(cd /proc && printf '%s\n' [0-9]* | grep -vx "$$")
+    fi
     while ((${#queue[@]})); do
         pid=${queue[0]}
         queue=("${queue[@]:1}")
@@ -322,9 +329,16 @@ rig_processes() {
 }
 
 stop() {
-    local dir
-    dir=$(cd "$1" 2>/dev/null && pwd -P) || return 0
-    [[ -f $dir/pids && ! -e $dir/stopped ]] || return 0
+    local dir gone=
+    dir=$(cd "$1" 2>/dev/null && pwd -P) || dir=${1%/}
+    [[ ! -e $dir/stopped ]] || return 0
+    if [[ ! -f $dir/pids ]]; then
+        # Removed from under the rig by someone else's clean-up (and maybe made again by a
+        # program writing into it), which leaves the whole desktop running: end it all the same,
+        # and say so.
+        gone=1
+        unset RIG_DIR # a caller that sourced the rig's env: not this script's own helpers
+    fi
     local -a pids
     mapfile -t pids < <(rig_processes "$dir")
     if ((${#pids[@]})); then
@@ -339,6 +353,11 @@ stop() {
             while alive "$pid" && ((SECONDS < deadline)); do sleep 0.05; done
             if alive "$pid"; then echo "rig.sh: PID $pid survived SIGKILL" >&2; fi
         done
+    fi
+    if [[ -n $gone ]]; then
+        ((${#pids[@]} == 0)) && return 0
+        echo "rig.sh: $dir was removed while its rig ran; ended its ${#pids[@]} processes" >&2
+        return 1
     fi
     touch "$dir/stopped"
 }

@@ -4,6 +4,7 @@ Run from the repository root: /usr/bin/python3 -m unittest tests/e2e/test_rig.py
 """
 
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -82,6 +83,19 @@ class LifecycleTest(RigTest):
                 done = subprocess.run([str(RIG_SH), "stop", tmp], capture_output=True, text=True)
                 self.assertEqual((done.returncode, done.stderr), (0, ""))
             self.assertEqual([p for p in pids if alive(p)], [])
+
+    def test_stop_ends_a_rig_whose_folder_was_removed(self):
+        # Someone else's clean-up of the temporary folder, with the desktop still running.
+        tmp = tempfile.mkdtemp()
+        subprocess.run([str(RIG_SH), "start", tmp, "none"], check=True)
+        pids = [int(p) for p in Path(tmp, "pids").read_text().split()]
+        shutil.rmtree(tmp)
+        done = subprocess.run([str(RIG_SH), "stop", tmp], capture_output=True, text=True)
+        self.assertEqual([p for p in pids if alive(p)], [])
+        self.assertEqual(done.returncode, 1)
+        self.assertIn(f"{tmp} was removed while its rig ran", done.stderr)
+        again = subprocess.run([str(RIG_SH), "stop", tmp], capture_output=True, text=True)
+        self.assertEqual((again.returncode, again.stderr), (0, ""))
 
     def test_programs_see_only_the_rig(self):
         with Rig("none") as rig:

@@ -153,9 +153,11 @@ class WaylandRig(Rig):
         super().__init__(tray=None)
         self._services = []
         self._bus = None
+        self._dir_stat = None
 
     def start(self):
         self.dir = Path(tempfile.mkdtemp(prefix=f"chimora-{self.desktop.lower()}-"))
+        self._dir_stat = os.stat(self.dir)
         home = self.dir / "home"
         run = self.dir / "run"
         self._env = {
@@ -235,6 +237,28 @@ class WaylandRig(Rig):
                 raise RuntimeError(f"{name} ended with {process.returncode}:\n{self.log(name)}")
             return predicate()
         return self.wait_for(ready, timeout=timeout, what=name)
+
+    def wait_for(self, predicate, timeout=10.0, interval=0.1, what=None):
+        """Rig.wait_for; a timeout says what went wrong under the rig itself, if anything did."""
+        try:
+            return super().wait_for(predicate, timeout=timeout, interval=interval, what=what)
+        except TimeoutError as error:
+            trouble = self.trouble()
+            if not trouble:
+                raise
+            raise TimeoutError(f"{error}; {trouble}") from None
+
+    def trouble(self):
+        """What is wrong with the rig itself: its folder (sockets, bus, logs) removed by someone
+        else, or one of its programs ended, with its exit status and log; "" if nothing."""
+        try:
+            same = os.path.samestat(os.stat(self.dir), self._dir_stat)
+        except FileNotFoundError:
+            same = False
+        if not same:  # a program writing into the folder may have made a new one
+            return f"the rig's folder {self.dir} was removed from outside while the rig ran"
+        return "\n".join(f"{name} ended with {process.returncode}; its log ends:\n{self.log(name)}"
+                         for name, process in self._services if process.poll() is not None)
 
     def log(self, name):
         path = self.dir / "logs" / f"{name}.log"
@@ -365,6 +389,13 @@ class DesktopTest(ChimoraTest):
         cls.typed = cls.rig.start_terminal()
         cls.rig.wait_for(lambda: cls.rig.desktop_window(TERMINAL), timeout=30,
                          what="the terminal")
+
+    def setUp(self):
+        super().setUp()
+        # After an earlier case broke the rig, say how rather than fail on a part of it.
+        trouble = self.rig.trouble()
+        if trouble:
+            self.fail(f"the rig is broken: {trouble}")
 
     def shoot(self, name):
         path = self.shots / f"{self.id().rpartition('.')[2]}-{name}.png"
