@@ -16,7 +16,9 @@
 # panel's plugin wrappers), TERM first, KILL after a grace period; a second
 # "stop" does nothing. Of a DIR removed while its rig ran, "stop" ends the
 # processes that carry its RIG_DIR and fails, saying so. RIG_TIMEOUT (seconds,
-# default 30) bounds each readiness wait.
+# default 30) bounds each readiness wait. RIG_PYTHON names the interpreter of
+# the readiness probes, one with python3-xlib (tests/e2e/rig.py hands on its
+# own); by default the first python3 on PATH that has it.
 set -euo pipefail
 
 readonly timeout=${RIG_TIMEOUT:-30}
@@ -66,8 +68,24 @@ launch() {
     echo "$last_pid" >>"$RIG_DIR/pids"
 }
 
+# probe_python: sets python to the interpreter of the readiness probes.
+python=${RIG_PYTHON:-}
+probe_python() {
+    [[ -n $python ]] && return
+    local dir
+    local -a dirs
+    IFS=: read -ra dirs <<<"$PATH"
+    for dir in "${dirs[@]}"; do
+        if [[ -x $dir/python3 ]] && "$dir/python3" -c 'import Xlib' 2>/dev/null; then
+            python=$dir/python3
+            return
+        fi
+    done
+    die "no python3 with python3-xlib on PATH"
+}
+
 selection_owned() {
-    /usr/bin/python3 - "$1" <<'EOF'
+    "$python" - "$1" <<'EOF'
 import ctypes, ctypes.util, sys
 x11 = ctypes.cdll.LoadLibrary(ctypes.util.find_library("X11"))
 x11.XOpenDisplay.restype = ctypes.c_void_p
@@ -101,7 +119,7 @@ sni_host_registered() {
 # window mapped now gets its WM_STATE (the window goes with the connection).
 wm_running() {
     xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || return 1
-    /usr/bin/python3 - <<'EOF'
+    "$python" - <<'EOF'
 import sys, time
 from Xlib import X, display
 d = display.Display()
@@ -365,6 +383,7 @@ stop() {
 case ${1:-} in
 start)
     (($# >= 2 && $# <= 4)) || usage
+    probe_python
     start "$2" "${3:-}" "${4:-}"
     ;;
 stop)

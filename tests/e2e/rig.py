@@ -16,7 +16,7 @@
 Everything runs on the rig's own display, session bus and sound server; on exit
 the processes started through spawn() are ended, then the rig itself. Set
 RIG_KEEP=1 to keep the rig's folder (logs/ holds every program's output).
-Standard library only; run with /usr/bin/python3.
+Standard library only. scripts/rig.sh runs its probes with the interpreter that runs this.
 """
 
 import ctypes
@@ -28,6 +28,7 @@ import shlex
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import time
 import wave
@@ -37,6 +38,9 @@ from pathlib import Path
 from typing import NamedTuple
 
 RIG_SH = Path(__file__).resolve().parents[2] / "scripts" / "rig.sh"
+# Its probes use python3-xlib, which the interpreter running the tests has; another python3
+# earlier on PATH may not. Inherited by every rig.sh started from here, tests' own included.
+os.environ.setdefault("RIG_PYTHON", sys.executable)
 
 # The caller's desktop must not leak into programs started inside the rig.
 _FOREIGN_VARS = ("WAYLAND_DISPLAY", "XAUTHORITY", "SESSION_MANAGER", "DBUS_SESSION_BUS_PID",
