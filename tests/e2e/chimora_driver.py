@@ -528,8 +528,10 @@ class ChimoraTest(unittest.TestCase):
         return user
 
     def wait_for(self, predicate, timeout=10, what=None, interval=0.1):
-        """predicate()'s first truthy value; TimeoutError after timeout seconds."""
-        return Rig.wait_for(predicate, timeout=timeout, interval=interval, what=what)
+        """predicate()'s first truthy value; TimeoutError after timeout seconds. Through the
+        test's rig when it has one, whose wait may say more of what broke."""
+        rig = getattr(self, "rig", None) or Rig
+        return rig.wait_for(predicate, timeout=timeout, interval=interval, what=what)
 
     def assert_stays(self, condition, seconds, what=None, interval=0.05):
         """Fails as soon as condition() is false within the next seconds: for "nothing
