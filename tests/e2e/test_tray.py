@@ -275,11 +275,12 @@ class TrayBehaviour:
         self.rig.xdotool("key", "Escape")
         self.wait_for(lambda: menu.id not in {w.id for w in self.rig.windows()},
                       what="the menu to close")
-        # Escape only closes it. (Qt also ignores a right click on the icon for about 0.2 s
-        # after one of its menus closed.)
+        # Escape only closes it: no window comes (the panel's menu may take a moment more to
+        # go). Qt also ignores a right click on the icon for about 0.2 s after one of its menus
+        # closed.
         left = {w.id for w in self.rig.windows()}
-        self.assert_stays(lambda: {w.id for w in self.rig.windows()} == left, 0.5,
-                          what="nothing after Escape")
+        self.assert_stays(lambda: {w.id for w in self.rig.windows()} <= left, 0.5,
+                          what="no window after Escape")
         with self.subTest(entry="Add Alert"):
             self.app.choose_tray_entry("Add Alert")
             dialog = self.wait_for(lambda: self.rig.windows(name=DIALOG),
