@@ -134,7 +134,7 @@ class InstanceChannelTest(ChimoraTest):
                                    check=True)
                     name = server_name(user.env["XDG_DATA_HOME"])
                     sockets = [str(shared / name)] + [str(d / name) for d in names]
-                    process = self.rig.spawn([*squatter.prefix, "/usr/bin/python3", str(script),
+                    process = self.rig.spawn([*squatter.prefix, sys.executable, str(script),
                                               str(squat_log), *sockets])
                     self.addCleanup(lambda p=process: p.poll() is None and p.kill())
                     self.wait_for(lambda: squat_log.exists() and "ready" in squat_log.read_text(),
@@ -165,7 +165,7 @@ class InstanceChannelTest(ChimoraTest):
         path = self.socket_in_runtime_folder()
         other = self.scratch_user(SCRATCH_UIDS[1])
         probe = subprocess.run(
-            [*other.prefix, "/usr/bin/python3", "-c",
+            [*other.prefix, sys.executable, "-c",
              "import socket, sys\n"
              "s = socket.socket(socket.AF_UNIX)\n"
              "try:\n    s.connect(sys.argv[1]); s.sendall(b'show\\n')\n"
