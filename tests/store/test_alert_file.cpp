@@ -65,6 +65,16 @@ QStringList column(const alert_table& table, int which) {
     return out;
 }
 
+// The file at path read into a fresh table and list, as at a start.
+struct load_run {
+    alert_file file;
+    alert_table table;
+    fake_alert_list list;
+    alert_file::load_outcome outcome;
+    explicit load_run(const QString& path)
+        : file(path), outcome(file.load_alert_file(table, list)) {}
+};
+
 }  // namespace
 
 class test_alert_file : public QObject {
@@ -148,25 +158,20 @@ class test_alert_file : public QObject {
         QFETCH(QStringList, names);
         QFETCH(QStringList, music);
         write_file(path(), bytes);
-        alert_file file(path());
-        alert_table table;
-        fake_alert_list list;
-        QCOMPARE(file.load_alert_file(table, list), alert_file::load_outcome::loaded);
-        QCOMPARE(column(table, 0), names);
-        QCOMPARE(column(table, 3), music);
-        QCOMPARE(list.lines.size(), names.size());
-        for (int k = 0; k < table.alert_count; ++k) {
-            QCOMPARE(list.lines[k], table.make_alert_line(k));
+        load_run run(path());
+        QCOMPARE(run.outcome, alert_file::load_outcome::loaded);
+        QCOMPARE(column(run.table, 0), names);
+        QCOMPARE(column(run.table, 3), music);
+        QCOMPARE(run.list.lines.size(), names.size());
+        for (int k = 0; k < run.table.alert_count; ++k) {
+            QCOMPARE(run.list.lines[k], run.table.make_alert_line(k));
         }
     }
 
     void example_lines() {
         write_file(path(), example);
-        alert_file file(path());
-        alert_table table;
-        fake_alert_list list;
-        file.load_alert_file(table, list);
-        QCOMPARE(list.lines,
+        load_run run(path());
+        QCOMPARE(run.list.lines,
                  (QStringList{"Alert about: Pay rent On: 04-01-2027 At:9:05:07 AM",
                               "Alert about: Call the dentist On: 04-03-2027 At:2:30:00 PM"}));
     }
@@ -182,40 +187,32 @@ class test_alert_file : public QObject {
         QFETCH(int, records_in_file);
         QFETCH(int, loaded);
         write_file(path(), records(records_in_file));
-        alert_file file(path());
-        alert_table table;
-        fake_alert_list list;
-        file.load_alert_file(table, list);
-        QCOMPARE(int(table.alert_count), loaded);
-        QCOMPARE(list.lines.size(), loaded);
-        QVERIFY(file.save_alert_file(table));
+        load_run run(path());
+        QCOMPARE(int(run.table.alert_count), loaded);
+        QCOMPARE(run.list.lines.size(), loaded);
+        QVERIFY(run.file.save_alert_file(run.table));
         QCOMPARE(read_file(path()), records(loaded));
     }
 
     void no_file() {
-        alert_file file(path());
-        alert_table table;
-        fake_alert_list list;
-        QCOMPARE(file.load_alert_file(table, list), alert_file::load_outcome::missing);
-        QCOMPARE(table.alert_count, qint16(0));
-        QVERIFY(list.lines.isEmpty());
+        load_run run(path());
+        QCOMPARE(run.outcome, alert_file::load_outcome::missing);
+        QCOMPARE(run.table.alert_count, qint16(0));
+        QVERIFY(run.list.lines.isEmpty());
         // Created (with its folder) by the first save.
         alert_file elsewhere(dir_.filePath(QStringLiteral("new/folder/chimora.ini")));
-        QVERIFY(elsewhere.save_alert_file(table));
+        QVERIFY(elsewhere.save_alert_file(run.table));
         QCOMPARE(read_file(elsewhere.path()), QByteArray());
     }
 
     void save_is_byte_exact_and_round_trips() {
         write_file(path(), example);
-        alert_file file(path());
-        alert_table table;
-        fake_alert_list list;
-        file.load_alert_file(table, list);
-        QVERIFY(file.save_alert_file(table));
+        load_run run(path());
+        QVERIFY(run.file.save_alert_file(run.table));
         QCOMPARE(read_file(path()), example);
 
-        table.alert_count = 0;
-        QVERIFY(file.save_alert_file(table));
+        run.table.alert_count = 0;
+        QVERIFY(run.file.save_alert_file(run.table));
         QCOMPARE(QFileInfo(path()).size(), 0);
     }
 
@@ -232,13 +229,11 @@ class test_alert_file : public QObject {
     void unreadable_file_is_never_overwritten() {
         // A folder where the file should be: it exists but cannot be read, also for root.
         QVERIFY(QDir().mkpath(path()));
-        alert_file file(path());
-        alert_table table;
-        fake_alert_list list;
-        QCOMPARE(file.load_alert_file(table, list), alert_file::load_outcome::unreadable);
-        QVERIFY(!file.error().isEmpty());
-        table.append_alert(list, "a", "01-01-2027", "1:00:00 AM", "");
-        QVERIFY(!file.save_alert_file(table));
+        load_run run(path());
+        QCOMPARE(run.outcome, alert_file::load_outcome::unreadable);
+        QVERIFY(!run.file.error().isEmpty());
+        run.table.append_alert(run.list, "a", "01-01-2027", "1:00:00 AM", "");
+        QVERIFY(!run.file.save_alert_file(run.table));
         QVERIFY(QFileInfo(path()).isDir());
     }
 
@@ -249,11 +244,9 @@ class test_alert_file : public QObject {
         CHIMORA_RUN_AS_SCRATCH_USER();
         write_file(path(), example);
         QFile::setPermissions(path(), QFileDevice::WriteOwner);
-        alert_file file(path());
-        alert_table table;
-        fake_alert_list list;
-        QCOMPARE(file.load_alert_file(table, list), alert_file::load_outcome::unreadable);
-        QVERIFY(!file.save_alert_file(table));
+        load_run run(path());
+        QCOMPARE(run.outcome, alert_file::load_outcome::unreadable);
+        QVERIFY(!run.file.save_alert_file(run.table));
         QFile::setPermissions(path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         QCOMPARE(read_file(path()), example);
     }
@@ -264,33 +257,28 @@ class test_alert_file : public QObject {
 #endif
         CHIMORA_RUN_AS_SCRATCH_USER();
         write_file(path(), example);
-        alert_file file(path());
-        alert_table table;
-        fake_alert_list list;
-        file.load_alert_file(table, list);
+        load_run run(path());
         const QString folder = dir_.filePath(QStringLiteral("chimora"));
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        table.alert_count = 0;
-        QVERIFY(!file.save_alert_file(table));
-        QVERIFY(!file.error().isEmpty());
+        run.table.alert_count = 0;
+        QVERIFY(!run.file.save_alert_file(run.table));
+        QVERIFY(!run.file.error().isEmpty());
         QFile::setPermissions(
             folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QCOMPARE(read_file(path()), example);
         // Room again: the next change saves.
-        QVERIFY(file.save_alert_file(table));
+        QVERIFY(run.file.save_alert_file(run.table));
         QCOMPARE(read_file(path()), QByteArray());
     }
     void lf_file_is_saved_back_in_cr_lf() {
         write_file(path(), "a\n01-01-2027\n1:00:00 AM\nm\nb\n01-02-2027\n2:00:00 PM\n\n");
-        alert_file file(path());
-        alert_table table;
-        fake_alert_list list;
-        QCOMPARE(file.load_alert_file(table, list), alert_file::load_outcome::loaded);
-        QCOMPARE(column(table, 0), (QStringList{"a", "b"}));
-        QCOMPARE(column(table, 3), (QStringList{"m", ""}));
+        load_run run(path());
+        QCOMPARE(run.outcome, alert_file::load_outcome::loaded);
+        QCOMPARE(column(run.table, 0), (QStringList{"a", "b"}));
+        QCOMPARE(column(run.table, 3), (QStringList{"m", ""}));
         // Nothing was lost but the form of the line ends: no copy is needed.
-        QVERIFY(!file.needs_copy());
-        QVERIFY(file.save_alert_file(table));
+        QVERIFY(!run.file.needs_copy());
+        QVERIFY(run.file.save_alert_file(run.table));
         QCOMPARE(read_file(path()), crlf_lines({"a", "01-01-2027", "1:00:00 AM", "m", "b",
                                                 "01-02-2027", "2:00:00 PM", ""}));
     }
@@ -322,17 +310,15 @@ class test_alert_file : public QObject {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, kind);
         write_file(path(), bytes);
-        alert_file file(path());
-        alert_table table;
-        fake_alert_list list;
-        QCOMPARE(file.load_alert_file(table, list), alert_file::load_outcome::loaded);
-        QCOMPARE(file.needs_copy(), !kind.isEmpty());
-        QVERIFY(file.save_alert_file(table));
+        load_run run(path());
+        QCOMPARE(run.outcome, alert_file::load_outcome::loaded);
+        QCOMPARE(run.file.needs_copy(), !kind.isEmpty());
+        QVERIFY(run.file.save_alert_file(run.table));
         const QDir folder(dir_.filePath(QStringLiteral("chimora")));
         const QStringList copies = folder.entryList({QStringLiteral("chimora.ini.*")}, QDir::Files);
-        const QString copy = file.take_kept_copy();
+        const QString copy = run.file.take_kept_copy();
         // Told once.
-        QVERIFY(file.take_kept_copy().isEmpty());
+        QVERIFY(run.file.take_kept_copy().isEmpty());
         if (kind.isEmpty()) {
             QVERIFY(copies.isEmpty());
             QVERIFY(copy.isEmpty());
@@ -349,9 +335,9 @@ class test_alert_file : public QObject {
         QCOMPARE(QFileInfo(copy).permissions() & 0x0077, QFileDevice::Permissions());
 #endif
         // Once kept, the next saves keep nothing more.
-        QVERIFY(!file.needs_copy());
-        table.alert_count = 0;
-        QVERIFY(file.save_alert_file(table));
+        QVERIFY(!run.file.needs_copy());
+        run.table.alert_count = 0;
+        QVERIFY(run.file.save_alert_file(run.table));
         QCOMPARE(folder.entryList({QStringLiteral("chimora.ini.*")}, QDir::Files), copies);
     }
 
@@ -434,12 +420,9 @@ class test_alert_file : public QObject {
     void a_save_never_replaces_a_version_it_has_not_read() {
         QFETCH(bool, by_rename);
         write_file(path(), example);
-        alert_file file(path());
-        alert_table table;
-        fake_alert_list list;
-        file.load_alert_file(table, list);
-        QVERIFY(!file.changed_on_disk());
-        QVERIFY(!file.changed_on_disk(true));
+        load_run run(path());
+        QVERIFY(!run.file.changed_on_disk());
+        QVERIFY(!run.file.changed_on_disk(true));
         const QByteArray edited = records(3);
         if (by_rename) {
             write_file(path() + ".new", edited);
@@ -448,33 +431,30 @@ class test_alert_file : public QObject {
         } else {
             write_file(path(), edited);
         }
-        QVERIFY(file.changed_on_disk(true));
-        table.remove_alert(0);
-        QVERIFY(!file.save_alert_file(table));
-        QVERIFY(file.stale());
+        QVERIFY(run.file.changed_on_disk(true));
+        run.table.remove_alert(0);
+        QVERIFY(!run.file.save_alert_file(run.table));
+        QVERIFY(run.file.stale());
         QCOMPARE(read_file(path()), edited);
         // Read again, the table is the file's.
-        QCOMPARE(file.reload(table, list, {}), alert_file::load_outcome::loaded);
-        QCOMPARE(int(table.alert_count), 3);
-        QCOMPARE(list.lines.size(), 3);
-        QVERIFY(!file.stale());
-        table.remove_alert(0);
-        QVERIFY(file.save_alert_file(table));
+        QCOMPARE(run.file.reload(run.table, run.list, {}), alert_file::load_outcome::loaded);
+        QCOMPARE(int(run.table.alert_count), 3);
+        QCOMPARE(run.list.lines.size(), 3);
+        QVERIFY(!run.file.stale());
+        run.table.remove_alert(0);
+        QVERIFY(run.file.save_alert_file(run.table));
         QCOMPARE(read_file(path()), records(3).mid(records(1).size()));
     }
 
     void a_file_gone_meanwhile_leaves_the_table_and_is_written_again() {
         write_file(path(), example);
-        alert_file file(path());
-        alert_table table;
-        fake_alert_list list;
-        file.load_alert_file(table, list);
+        load_run run(path());
         QVERIFY(QFile::remove(path()));
-        QVERIFY(file.changed_on_disk());
-        QCOMPARE(file.reload(table, list, {}), alert_file::load_outcome::missing);
-        QCOMPARE(int(table.alert_count), 2);
-        QVERIFY(!file.changed_on_disk());
-        QVERIFY(file.save_alert_file(table));
+        QVERIFY(run.file.changed_on_disk());
+        QCOMPARE(run.file.reload(run.table, run.list, {}), alert_file::load_outcome::missing);
+        QCOMPARE(int(run.table.alert_count), 2);
+        QVERIFY(!run.file.changed_on_disk());
+        QVERIFY(run.file.save_alert_file(run.table));
         QCOMPARE(read_file(path()), example);
     }
 
@@ -505,30 +485,27 @@ class test_alert_file : public QObject {
 #ifdef Q_OS_UNIX
     void a_file_that_cannot_be_read_anymore_is_left_alone() {
         write_file(path(), example);
-        alert_file file(path());
-        alert_table table;
-        fake_alert_list list;
-        file.load_alert_file(table, list);
+        load_run run(path());
         QVERIFY(QFile::remove(path()));
         QCOMPARE(::mkfifo(QFile::encodeName(path()).constData(), 0600), 0);
-        QVERIFY(file.changed_on_disk());
-        QCOMPARE(file.reload(table, list, {}), alert_file::load_outcome::unreadable);
+        QVERIFY(run.file.changed_on_disk());
+        QCOMPARE(run.file.reload(run.table, run.list, {}), alert_file::load_outcome::unreadable);
         // The table stays as it was; nothing replaces the FIFO.
-        QCOMPARE(int(table.alert_count), 2);
-        QVERIFY(!file.save_alert_file(table));
+        QCOMPARE(int(run.table.alert_count), 2);
+        QVERIFY(!run.file.save_alert_file(run.table));
         QVERIFY(QFileInfo(path()).isFile() == false && QFileInfo::exists(path()));
         // Entered meanwhile, saved nowhere yet.
-        table.append_alert(list, "entered", "01-01-2027", "1:00:00 AM", "");
+        run.table.append_alert(run.list, "entered", "01-01-2027", "1:00:00 AM", "");
         // Once it is a file again it is read, what was entered meanwhile goes on after what it
         // holds, and saves go on.
         QVERIFY(QFile::remove(path()));
         write_file(path(), records(1) + example);
-        QVERIFY(file.changed_on_disk());
-        QCOMPARE(file.reload(table, list, {}), alert_file::load_outcome::loaded);
-        QCOMPARE(column(table, 0),
+        QVERIFY(run.file.changed_on_disk());
+        QCOMPARE(run.file.reload(run.table, run.list, {}), alert_file::load_outcome::loaded);
+        QCOMPARE(column(run.table, 0),
                  (QStringList{"alert 0", "Pay rent", "Call the dentist", "entered"}));
-        QCOMPARE(list.lines.size(), 4);
-        QVERIFY(file.save_alert_file(table));
+        QCOMPARE(run.list.lines.size(), 4);
+        QVERIFY(run.file.save_alert_file(run.table));
         QCOMPARE(read_file(path()),
                  records(1) + example + crlf_lines({"entered", "01-01-2027", "1:00:00 AM", ""}));
     }
