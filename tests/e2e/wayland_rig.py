@@ -397,10 +397,6 @@ class DesktopTest(ChimoraTest):
         if trouble:
             self.fail(f"the rig is broken: {trouble}")
 
-    def wait_for(self, predicate, timeout=10, what=None, interval=0.1):
-        # The rig's own wait, which says what broke under the desktop when it times out.
-        return self.rig.wait_for(predicate, timeout=timeout, interval=interval, what=what)
-
     def shoot(self, name):
         path = self.shots / f"{self.id().rpartition('.')[2]}-{name}.png"
         self.rig.screenshot(path)
