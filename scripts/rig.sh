@@ -84,22 +84,11 @@ probe_python() {
     die "no python3 with python3-xlib on PATH"
 }
 
+# The tests' own check (tests/e2e/rig.py), so that both ask the X server alike.
 selection_owned() {
-    "$python" - "$1" <<'EOF'
-import ctypes, ctypes.util, sys
-x11 = ctypes.cdll.LoadLibrary(ctypes.util.find_library("X11"))
-x11.XOpenDisplay.restype = ctypes.c_void_p
-x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-x11.XInternAtom.restype = ctypes.c_ulong
-x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-x11.XGetSelectionOwner.restype = ctypes.c_ulong
-x11.XGetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
-display = x11.XOpenDisplay(None)
-if not display:
-    sys.exit(2)
-atom = x11.XInternAtom(display, sys.argv[1].encode(), 0)
-sys.exit(0 if x11.XGetSelectionOwner(display, atom) else 1)
-EOF
+    "$python" -c 'import sys; sys.path.insert(0, sys.argv[1]); import rig
+sys.exit(0 if rig.selection_owner(sys.argv[2], sys.argv[3]) else 1)' \
+        "$(dirname "${BASH_SOURCE[0]}")/../tests/e2e" "$DISPLAY" "$1"
 }
 
 bus_name_owned() {

@@ -47,6 +47,26 @@ _FOREIGN_VARS = ("WAYLAND_DISPLAY", "XAUTHORITY", "SESSION_MANAGER", "DBUS_SESSI
                  "PULSE_COOKIE", "QT_QPA_PLATFORMTHEME", "XDG_CURRENT_DESKTOP", "XDG_SESSION_TYPE")
 
 
+def selection_owner(display_name, selection):
+    """The window owning the X selection (e.g. _NET_SYSTEM_TRAY_S0) on display_name, 0 if
+    none. Also scripts/rig.sh's readiness probe of a tray."""
+    x11 = ctypes.cdll.LoadLibrary(ctypes.util.find_library("X11"))
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XGetSelectionOwner.restype = ctypes.c_ulong
+    x11.XGetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    display = x11.XOpenDisplay(display_name.encode())
+    if not display:
+        raise RuntimeError(f"cannot open display {display_name}")
+    try:
+        return x11.XGetSelectionOwner(display, x11.XInternAtom(display, selection.encode(), 0))
+    finally:
+        x11.XCloseDisplay(display)
+
+
 class Rect(NamedTuple):
     x: int
     y: int
@@ -230,21 +250,7 @@ class Rig:
 
     def selection_owner(self, selection):
         """The window owning the X selection (e.g. _NET_SYSTEM_TRAY_S0), 0 if none."""
-        x11 = ctypes.cdll.LoadLibrary(ctypes.util.find_library("X11"))
-        x11.XOpenDisplay.restype = ctypes.c_void_p
-        x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-        x11.XInternAtom.restype = ctypes.c_ulong
-        x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-        x11.XGetSelectionOwner.restype = ctypes.c_ulong
-        x11.XGetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
-        x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
-        display = x11.XOpenDisplay(self._env["DISPLAY"].encode())
-        if not display:
-            raise RuntimeError(f"cannot open display {self._env['DISPLAY']}")
-        try:
-            return x11.XGetSelectionOwner(display, x11.XInternAtom(display, selection.encode(), 0))
-        finally:
-            x11.XCloseDisplay(display)
+        return selection_owner(self._env["DISPLAY"], selection)
 
     def bus_has_name(self, name):
         reply = self._output("dbus-send", "--session", "--print-reply",
