@@ -73,12 +73,9 @@ add_alert_frm::add_alert_frm(alert_entry_host& host, QWidget* parent)
     }
     if (screen) {
         const QRect room = screen->availableGeometry();
-        QPoint at = room.center() - rect().center();
         // Larger than the screen (a high scale factor, say): its title bar and first entries
         // stay in sight rather than above the screen's top.
-        at.setX(std::max(at.x(), room.left()));
-        at.setY(std::max(at.y(), room.top()));
-        move(at);
+        move(kept_within(rect().translated(room.center() - rect().center()), room).topLeft());
     }
     // The layout is drawn for a small 8-point dialog font; a larger desktop font would cut the
     // captions and the entries of the narrow lists.

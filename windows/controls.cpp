@@ -1,5 +1,7 @@
 #include "windows/controls.h"
 
+#include <algorithm>
+
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -28,6 +30,14 @@ QAction* make_menu_entry(QMenu* menu, const char* name, const QString& caption) 
     QAction* action = menu->addAction(caption);
     action->setObjectName(QLatin1String(name));
     return action;
+}
+
+QRect kept_within(QRect place, const QRect& room) {
+    place.moveRight(std::min(place.right(), room.right()));
+    place.moveBottom(std::min(place.bottom(), room.bottom()));
+    place.moveLeft(std::max(place.left(), room.left()));
+    place.moveTop(std::max(place.top(), room.top()));
+    return place;
 }
 
 }  // namespace chimora

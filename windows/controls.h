@@ -21,4 +21,8 @@ QLabel* make_label(QWidget* parent, const char* name, const QString& text, QRect
 // A menu entry at the end of menu, named so that tests and the end-to-end driver find it.
 QAction* make_menu_entry(QMenu* menu, const char* name, const QString& caption);
 
+// place moved in just far enough to lie within room; one larger than room keeps its top left
+// corner in sight.
+QRect kept_within(QRect place, const QRect& room);
+
 }  // namespace chimora

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <algorithm>
 
 #include "desktop/hide_taskbar_button.h"
 #include "desktop/in_sight_window.h"
@@ -72,11 +71,7 @@ remainder_frm::remainder_frm(alert_entry_host& host, const QString& name, const 
     // On a screen too small for its place (a high scale factor, say) it moves in just far
     // enough that Close and Snooze can still be reached.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect room = screen->availableGeometry();
-        place.moveRight(std::min(place.right(), room.right()));
-        place.moveBottom(std::min(place.bottom(), room.bottom()));
-        place.moveLeft(std::max(place.left(), room.left()));
-        place.moveTop(std::max(place.top(), room.top()));
+        place = kept_within(place, screen->availableGeometry());
     }
     setGeometry(place);
     setFixedSize(size());
