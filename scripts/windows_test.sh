@@ -15,6 +15,8 @@ top=$(dirname "$here")
 build=${1:-$top/build-windows}
 shift || true
 
+# The host side too (CMake, Ninja, the host Qt tools), so that this script also runs on its own.
+"$here/install_packages.sh" "$here/packages.txt"
 "$here/install_packages.sh" "$here/windows_packages.txt"
 qt=$("$here/windows_toolchain.sh" | tail -n 1)
 
