@@ -8,7 +8,6 @@
 #include "desktop/session_platform.h"
 #include "desktop/shutdown_requests.h"
 #include "desktop/single_instance.h"
-#include "desktop/taskbar_exclusion.h"
 #include "schedule/system_clock.h"
 #include "store/alert_file.h"
 #include "windows/main.h"
@@ -70,13 +69,10 @@ int main(int argc, char* argv[]) {
         notices = chimora::reminder_notices::for_session();
     }
 
-    chimora::taskbar_exclusion off_taskbar;
     chimora::main window(clock, file, *autostart);
     window.set_reminder_notices(notices.get());
     window.players().set_program(QCoreApplication::applicationDirPath() +
                                  QStringLiteral("/" CHIMORA_PLAYER_FROM_PROGRAM));
-    // It lives in the tray: no taskbar button, as a window without a title bar should have.
-    window.installEventFilter(&off_taskbar);
     QObject::connect(&instance, &chimora::single_instance::show_requested, &window, [&window] {
         window.run_show_command();
         window.activateWindow();

@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include "desktop/autostart_entry.h"
+#include "desktop/hide_taskbar_button.h"
 #include "desktop/in_sight_window.h"
 #include "desktop/leave_minimised.h"
 #include "desktop/reminder_notices.h"
@@ -187,6 +188,8 @@ void main::on_resize() {
 void main::showEvent(QShowEvent* event) {
     fit_title();
     QWidget::showEvent(event);
+    // It lives in the tray: no taskbar button, as a window without a title bar should have.
+    hide_taskbar_button(*this);
 }
 
 void main::fit_title() {
