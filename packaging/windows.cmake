@@ -34,9 +34,6 @@ install(CODE "
         COMMAND_ERROR_IS_FATAL ANY)
 ")
 
-set(CPACK_PACKAGE_NAME chimora)
-set(CPACK_PACKAGE_VENDOR "The Chimora team")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "one-shot desktop reminders from the system tray")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Chimora)
 set(CPACK_GENERATOR ZIP)
 find_program(CHIMORA_MAKENSIS makensis)
