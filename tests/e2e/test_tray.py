@@ -275,12 +275,13 @@ class TrayBehaviour:
         self.rig.xdotool("key", "Escape")
         self.wait_for(lambda: menu.id not in {w.id for w in self.rig.windows()},
                       what="the menu to close")
-        # Escape only closes it: no window comes (the panel's menu may take a moment more to
-        # go). Qt also ignores a right click on the icon for about 0.2 s after one of its menus
-        # closed.
-        left = {w.id for w in self.rig.windows()}
-        self.assert_stays(lambda: {w.id for w in self.rig.windows()} <= left, 0.5,
-                          what="no window after Escape")
+        # Escape only closes it: no window of Chimora's comes. The panel's own windows are not
+        # watched: under load its menu and tooltips come and go on their own. Qt also ignores a
+        # right click on the icon for about 0.2 s after one of its menus closed.
+        def own_windows():
+            return {w.id for w in self.rig.windows(cls="^chimora$")}
+        left = own_windows()
+        self.assert_stays(lambda: own_windows() <= left, 0.5, what="no window after Escape")
         with self.subTest(entry="Add Alert"):
             self.app.choose_tray_entry("Add Alert")
             dialog = self.wait_for(lambda: self.rig.windows(name=DIALOG),
