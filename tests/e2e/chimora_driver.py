@@ -12,8 +12,10 @@ than root to run it as; and ChimoraTest, the base of every end-to-end test.
             self.wait_for(lambda: app.alerts() == [], what="the alert to go")
 """
 
+import atexit
 import itertools
 import os
+import pwd
 import random
 import re
 import shutil
@@ -33,7 +35,44 @@ from Xlib.protocol import event as xevent
 
 from rig import Rect, Rig
 
-CHIMORA = os.environ.get("CHIMORA_BIN", "chimora")
+
+
+def replaceable_by_others(path):
+    """True when another user could put something else at path: one of the folders from it up
+    to / is writable by group or others (a shared sticky folder such as /tmp included) or owned
+    by someone other than this user or root. Chimora's autostart entry never names such a
+    program."""
+    for folder in [path, *path.parents]:
+        info = folder.stat()
+        if info.st_uid not in (0, os.getuid()) or info.st_mode & 0o022:
+            return True
+    return False
+
+
+def program_nobody_else_can_replace(program):
+    """The built chimora, or where its build lies in a shared folder (a clone under /tmp), a
+    copy of it and its player at the same places relative to each other in a folder only this
+    user may write to: so the tests see the autostart entry a user's own installation gets.
+    Under root that folder is in /run, where the scratch users the tests run as can reach it."""
+    built = Path(program)
+    if not built.is_absolute() or not replaceable_by_others(built):
+        return program
+    base = Path("/run") if os.getuid() == 0 else Path(pwd.getpwuid(os.getuid()).pw_dir)
+    if replaceable_by_others(base):
+        return program
+    copy = Path(tempfile.mkdtemp(prefix="chimora-e2e-", dir=base))
+    copy.chmod(0o755)
+    atexit.register(shutil.rmtree, copy, ignore_errors=True)
+    build = built.parent.parent
+    for part in (built, build / "libexec" / "chimora" / "chimora-player"):
+        if part.exists():
+            target = copy / part.relative_to(build)
+            target.parent.mkdir(parents=True, exist_ok=True)
+            shutil.copy2(part, target)
+    return str(copy / built.relative_to(build))
+
+
+CHIMORA = program_nobody_else_can_replace(os.environ.get("CHIMORA_BIN", "chimora"))
 MAIN = r"^Chimora\.\.\.$"
 DIALOG = r"^Add Alert\.\.\.$"
 REMINDER = r"^Chimora reminder$"
