@@ -10,8 +10,8 @@
 #include "desktop/single_instance.h"
 #include "schedule/system_clock.h"
 #include "store/alert_file.h"
-#include "windows/main.h"
-#include "windows/message_box.h"
+#include "forms/main.h"
+#include "forms/message_box.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "store/alert_table.h"
 #include "support/fake_autostart_entry.h"
 #include "support/fake_clock.h"
-#include "windows/main.h"
+#include "forms/main.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 
 #include "schedule/date_time_tests.h"
 #include "support/fake_alert_entry_host.h"
-#include "windows/add_alert_frm.h"
-#include "windows/file_chooser.h"
-#include "windows/message_box.h"
-#include "windows/window_slot.h"
+#include "forms/add_alert_frm.h"
+#include "forms/file_chooser.h"
+#include "forms/message_box.h"
+#include "forms/window_slot.h"
 
 using namespace chimora;
 using chimora::testing::fake_alert_entry_host;

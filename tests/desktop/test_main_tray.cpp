@@ -6,7 +6,7 @@
 #include "store/alert_file.h"
 #include "support/fake_autostart_entry.h"
 #include "support/fake_clock.h"
-#include "windows/main.h"
+#include "forms/main.h"
 
 using namespace chimora;
 

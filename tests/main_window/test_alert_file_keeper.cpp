@@ -14,8 +14,8 @@
 #include "store/alert_file.h"
 #include "store/alert_table.h"
 #include "support/fake_alert_list.h"
-#include "windows/alert_file_keeper.h"
-#include "windows/message_box.h"
+#include "forms/alert_file_keeper.h"
+#include "forms/message_box.h"
 
 using namespace chimora;
 using chimora::testing::fake_alert_list;

@@ -20,11 +20,11 @@
 #include "store/alert_file.h"
 #include "support/fake_autostart_entry.h"
 #include "support/fake_clock.h"
-#include "windows/add_alert_frm.h"
-#include "windows/main.h"
-#include "windows/message_box.h"
-#include "windows/remainder_frm.h"
-#include "windows/shown_text.h"
+#include "forms/add_alert_frm.h"
+#include "forms/main.h"
+#include "forms/message_box.h"
+#include "forms/remainder_frm.h"
+#include "forms/shown_text.h"
 
 using namespace chimora;
 using chimora::testing::fake_autostart_entry;

@@ -1,7 +1,7 @@
 #include <QRect>
 #include <QTest>
 
-#include "windows/controls.h"
+#include "forms/controls.h"
 
 using namespace chimora;
 

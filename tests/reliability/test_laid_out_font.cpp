@@ -1,7 +1,7 @@
 #include <QFontInfo>
 #include <QTest>
 
-#include "windows/laid_out_font.h"
+#include "forms/laid_out_font.h"
 
 using namespace chimora;
 

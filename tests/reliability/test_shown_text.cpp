@@ -1,8 +1,8 @@
 #include <QListWidget>
 #include <QTest>
 
-#include "windows/alert_line_delegate.h"
-#include "windows/shown_text.h"
+#include "forms/alert_line_delegate.h"
+#include "forms/shown_text.h"
 
 using chimora::shown_text;
 using chimora::shown_text_limit;

@@ -13,8 +13,8 @@
 #include "store/alert_file.h"
 #include "support/fake_autostart_entry.h"
 #include "support/fake_clock.h"
-#include "windows/about_frm.h"
-#include "windows/main.h"
+#include "forms/about_frm.h"
+#include "forms/main.h"
 
 using chimora::about_frm;
 

@@ -24,11 +24,11 @@
 
 #include "schedule/date_time_tests.h"
 #include "support/fake_alert_entry_host.h"
-#include "windows/add_alert_frm.h"
-#include "windows/message_box.h"
-#include "windows/music_process.h"
-#include "windows/player_pool.h"
-#include "windows/remainder_frm.h"
+#include "forms/add_alert_frm.h"
+#include "forms/message_box.h"
+#include "sound/music_process.h"
+#include "sound/player_pool.h"
+#include "forms/remainder_frm.h"
 
 using chimora::remainder_frm;
 using chimora::testing::fake_alert_entry_host;

@@ -5,7 +5,7 @@
 #include "schedule/date_time_tests.h"
 #include "store/alert_table.h"
 #include "support/fake_alert_list.h"
-#include "windows/alert_entry_host.h"
+#include "forms/alert_entry_host.h"
 
 namespace chimora::testing {
 

@@ -1,6 +1,6 @@
-#include "windows/alert_line_delegate.h"
+#include "forms/alert_line_delegate.h"
 
-#include "windows/shown_text.h"
+#include "forms/shown_text.h"
 
 namespace chimora {
 

@@ -1,4 +1,4 @@
-#include "windows/remainder_frm.h"
+#include "forms/remainder_frm.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -13,15 +13,15 @@
 #include "desktop/in_sight_window.h"
 #include "desktop/keyboard_shield.h"
 #include "desktop/session_platform.h"
-#include "windows/alert_entry_host.h"
-#include "windows/alert_moment.h"
-#include "windows/controls.h"
-#include "windows/laid_out_font.h"
-#include "windows/message_box.h"
-#include "windows/music_process.h"
-#include "windows/player_pool.h"
-#include "windows/shown_text.h"
-#include "windows/twips.h"
+#include "forms/alert_entry_host.h"
+#include "schedule/alert_moment.h"
+#include "forms/controls.h"
+#include "forms/laid_out_font.h"
+#include "forms/message_box.h"
+#include "sound/music_process.h"
+#include "sound/player_pool.h"
+#include "forms/shown_text.h"
+#include "forms/twips.h"
 
 namespace chimora {
 

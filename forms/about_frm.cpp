@@ -1,4 +1,4 @@
-#include "windows/about_frm.h"
+#include "forms/about_frm.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -8,9 +8,9 @@
 
 #include "desktop/hide_taskbar_button.h"
 #include "desktop/in_sight_window.h"
-#include "windows/controls.h"
-#include "windows/laid_out_font.h"
-#include "windows/twips.h"
+#include "forms/controls.h"
+#include "forms/laid_out_font.h"
+#include "forms/twips.h"
 
 namespace chimora {
 

@@ -24,7 +24,7 @@
 #include <io.h>
 #endif
 
-#include "player/prepared_music.h"
+#include "sound/player/prepared_music.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "windows/alert_file_keeper.h"
+#include "forms/alert_file_keeper.h"
 
 #include <QDir>
 
 #include "schedule/reminder_queue.h"
 #include "store/alert_file.h"
 #include "store/alert_table.h"
-#include "windows/message_box.h"
+#include "forms/message_box.h"
 
 namespace chimora {
 

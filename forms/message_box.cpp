@@ -1,4 +1,4 @@
-#include "windows/message_box.h"
+#include "forms/message_box.h"
 
 #include <QMessageBox>
 

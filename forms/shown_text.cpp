@@ -1,4 +1,4 @@
-#include "windows/shown_text.h"
+#include "forms/shown_text.h"
 
 namespace chimora {
 

@@ -1,4 +1,4 @@
-#include "windows/alert_moment.h"
+#include "schedule/alert_moment.h"
 
 #include "schedule/calendar_date.h"
 #include "schedule/date_time_tests.h"

@@ -1,4 +1,4 @@
-#include "windows/add_alert_frm.h"
+#include "forms/add_alert_frm.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -17,13 +17,13 @@
 #include "desktop/hide_taskbar_button.h"
 #include "desktop/in_sight_window.h"
 #include "schedule/decimal_field.h"
-#include "windows/alert_entry_host.h"
-#include "windows/alert_moment.h"
-#include "windows/controls.h"
-#include "windows/file_chooser.h"
-#include "windows/laid_out_font.h"
-#include "windows/message_box.h"
-#include "windows/twips.h"
+#include "forms/alert_entry_host.h"
+#include "schedule/alert_moment.h"
+#include "forms/controls.h"
+#include "forms/file_chooser.h"
+#include "forms/laid_out_font.h"
+#include "forms/message_box.h"
+#include "forms/twips.h"
 
 namespace chimora {
 

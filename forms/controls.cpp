@@ -1,4 +1,4 @@
-#include "windows/controls.h"
+#include "forms/controls.h"
 
 #include <algorithm>
 

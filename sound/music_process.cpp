@@ -1,4 +1,4 @@
-#include "windows/music_process.h"
+#include "sound/music_process.h"
 
 #include <QTimer>
 

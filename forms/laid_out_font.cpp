@@ -1,4 +1,4 @@
-#include "windows/laid_out_font.h"
+#include "forms/laid_out_font.h"
 
 #include <QStringList>
 

@@ -12,10 +12,10 @@
 #include "schedule/second_timer.h"
 #include "store/alert_list.h"
 #include "store/alert_table.h"
-#include "windows/alert_entry_host.h"
-#include "windows/alert_file_keeper.h"
-#include "windows/player_pool.h"
-#include "windows/window_slot.h"
+#include "forms/alert_entry_host.h"
+#include "forms/alert_file_keeper.h"
+#include "sound/player_pool.h"
+#include "forms/window_slot.h"
 
 class QLabel;
 class QListWidget;

@@ -1,10 +1,10 @@
-#include "windows/player_pool.h"
+#include "sound/player_pool.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
 
-#include "windows/music_process.h"
+#include "sound/music_process.h"
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>

@@ -1,4 +1,4 @@
-#include "player/prepared_music.h"
+#include "sound/player/prepared_music.h"
 
 #include <QMediaDevices>
 #include <QUrl>

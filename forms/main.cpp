@@ -1,4 +1,4 @@
-#include "windows/main.h"
+#include "forms/main.h"
 
 #include <algorithm>
 #include <utility>
@@ -20,16 +20,16 @@
 #include "desktop/leave_minimised.h"
 #include "desktop/reminder_notices.h"
 #include "desktop/tray_layer.h"
-#include "windows/about_frm.h"
-#include "windows/add_alert_frm.h"
-#include "windows/alert_line_delegate.h"
-#include "windows/alert_moment.h"
-#include "windows/controls.h"
-#include "windows/laid_out_font.h"
-#include "windows/message_box.h"
-#include "windows/remainder_frm.h"
-#include "windows/shown_text.h"
-#include "windows/twips.h"
+#include "forms/about_frm.h"
+#include "forms/add_alert_frm.h"
+#include "forms/alert_line_delegate.h"
+#include "schedule/alert_moment.h"
+#include "forms/controls.h"
+#include "forms/laid_out_font.h"
+#include "forms/message_box.h"
+#include "forms/remainder_frm.h"
+#include "forms/shown_text.h"
+#include "forms/twips.h"
 
 namespace chimora {
 

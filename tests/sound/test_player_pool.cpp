@@ -7,8 +7,8 @@
 #include <cerrno>
 #include <csignal>
 
-#include "windows/music_process.h"
-#include "windows/player_pool.h"
+#include "sound/music_process.h"
+#include "sound/player_pool.h"
 
 using chimora::music_process;
 using chimora::player_pool;

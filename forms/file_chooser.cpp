@@ -1,4 +1,4 @@
-#include "windows/file_chooser.h"
+#include "forms/file_chooser.h"
 
 #include <QFileDialog>
 
