@@ -1,0 +1,79 @@
+#include "schedule/repeat_rule.h"
+
+#include <algorithm>
+
+namespace chimora {
+
+namespace {
+
+constexpr std::array<const char*, repeat_rules.size()> words{"never",  "daily",   "weekdays",
+                                                             "weekly", "monthly", "yearly"};
+
+// The last year an alert date text can name (calendar_date): a later one would read as
+// unreadable, and be due at once, at every tick.
+constexpr int last_year = 9999;
+
+QDate day_in_month(int year, int month, int day) {
+    return QDate(year, month, std::min(day, QDate(year, month, 1).daysInMonth()));
+}
+
+}  // namespace
+
+QString repeat_rule_word(repeat_rule rule) {
+    return QLatin1String(words[std::size_t(rule)]);
+}
+
+std::optional<repeat_rule> repeat_rule_from_word(QStringView word) {
+    for (std::size_t k = 0; k < words.size(); ++k) {
+        if (word == QLatin1String(words[k])) {
+            return repeat_rules[k];
+        }
+    }
+    return std::nullopt;
+}
+
+QDate next_occurrence(repeat_rule rule, QDate anchor, QTime time, const QDateTime& now) {
+    if (rule == repeat_rule::never || !anchor.isValid() || !time.isValid()) {
+        return {};
+    }
+    // Compared as the clock reads, to the second: a time of day that comes twice in the night
+    // the clocks go back is then once behind, and one in the hour skipped is due at the first
+    // moment after it.
+    const QTime clock = QTime(now.time().hour(), now.time().minute(), now.time().second());
+    const QTime at = QTime(time.hour(), time.minute(), time.second());
+    const QDate first = at > clock ? now.date() : now.date().addDays(1);
+    QDate next;
+    switch (rule) {
+        case repeat_rule::never:
+            return {};
+        case repeat_rule::daily:
+            next = first;
+            break;
+        case repeat_rule::weekdays:
+            // Saturday is 6, Sunday 7.
+            next = first.addDays(first.dayOfWeek() > 5 ? 8 - first.dayOfWeek() : 0);
+            break;
+        case repeat_rule::weekly:
+            next = first.addDays((anchor.dayOfWeek() - first.dayOfWeek() + 7) % 7);
+            break;
+        case repeat_rule::monthly:
+            next = day_in_month(first.year(), first.month(), anchor.day());
+            if (next < first) {
+                const QDate month = QDate(first.year(), first.month(), 1).addMonths(1);
+                next = day_in_month(month.year(), month.month(), anchor.day());
+            }
+            break;
+        case repeat_rule::yearly:
+            next = day_in_month(first.year(), anchor.month(), anchor.day());
+            if (next < first) {
+                next = day_in_month(first.year() + 1, anchor.month(), anchor.day());
+            }
+            break;
+    }
+    if (!next.isValid() || next.year() > last_year) {
+        return {};
+    }
+    return next;
+}
+
+}  // namespace chimora
