@@ -23,13 +23,14 @@
 #include "forms/about_frm.h"
 #include "forms/add_alert_frm.h"
 #include "forms/alert_line_delegate.h"
-#include "schedule/alert_moment.h"
 #include "forms/controls.h"
 #include "forms/laid_out_font.h"
 #include "forms/message_box.h"
 #include "forms/remainder_frm.h"
+#include "forms/repeat_texts.h"
 #include "forms/shown_text.h"
 #include "forms/twips.h"
+#include "schedule/alert_moment.h"
 
 namespace chimora {
 
@@ -320,8 +321,8 @@ void main::clear_lines() {
     List1->clear();
 }
 
-void main::add_line(const QString& line) {
-    List1->addItem(line);
+void main::add_line(const QString& line, const QString& repeat) {
+    List1->addItem(line + repeat_texts::line_mark(repeat));
 }
 
 int main::selected_index() const {

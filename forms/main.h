@@ -5,17 +5,17 @@
 
 #include "desktop/notify_icon_data.h"
 #include "desktop/tray_event.h"
+#include "forms/alert_entry_host.h"
+#include "forms/alert_file_keeper.h"
+#include "forms/window_slot.h"
 #include "schedule/alarm_host.h"
 #include "schedule/alarm_scan.h"
 #include "schedule/date_time_tests.h"
 #include "schedule/reminder_queue.h"
 #include "schedule/second_timer.h"
+#include "sound/player_pool.h"
 #include "store/alert_list.h"
 #include "store/alert_table.h"
-#include "forms/alert_entry_host.h"
-#include "forms/alert_file_keeper.h"
-#include "sound/player_pool.h"
-#include "forms/window_slot.h"
 
 class QLabel;
 class QListWidget;
@@ -81,7 +81,7 @@ class main : public QWidget, public alert_list, public alarm_host, public alert_
 
     // alert_list
     void clear_lines() override;
-    void add_line(const QString& line) override;
+    void add_line(const QString& line, const QString& repeat) override;
     int selected_index() const override;
 
     // alarm_host

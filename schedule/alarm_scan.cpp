@@ -2,6 +2,7 @@
 
 #include "schedule/alarm_host.h"
 #include "schedule/date_time_tests.h"
+#include "schedule/repeat_rule.h"
 #include "store/alert_list.h"
 #include "store/alert_table.h"
 
@@ -25,7 +26,7 @@ void alarm_scan::tick() {
     // The bound is re-read each time round: a fire removes a slot.
     for (int i = 0; i < table_.alert_count; ++i) {
         if (date_time_tests::is_due(table_.alert_dates[i], table_.alert_times[i], now)) {
-            fire(i);
+            fire(i, now);
         }
     }
     // Only those still to come: one already due (a slot moved down) fires at the next tick.
@@ -40,14 +41,21 @@ void alarm_scan::tick() {
     }
 }
 
-void alarm_scan::fire(int slot) {
+void alarm_scan::fire(int slot, const QDateTime& now) {
     host_.set_current_alert(table_.alert_names[slot], table_.alert_music[slot]);
     host_.set_current_due(table_.alert_dates[slot], table_.alert_times[slot]);
     host_.run_show_command();
     host_.show_reminder();
     host_.set_timer_enabled(false);
     list_.clear_lines();
-    table_.remove_alert(slot);
+    // Back at once, for the first occurrence after now: days missed fire once, not once each.
+    const QString next =
+        next_occurrence_date(table_.alert_repeats[slot], table_.alert_times[slot], now);
+    if (next.isEmpty()) {
+        table_.remove_alert(slot);
+    } else {
+        table_.alert_dates[slot] = next;
+    }
     host_.table_changed();
     if (table_.alert_count == 0) {
         return;

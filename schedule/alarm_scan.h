@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDateTime>
+
 namespace chimora {
 
 class alarm_host;
@@ -7,7 +9,8 @@ class alert_list;
 class alert_table;
 class date_time_tests;
 
-// Once a second: fires every pending alert whose date and time of day have come.
+// Once a second: fires every pending alert whose date and time of day have come. A repeating
+// alert stays in its slot, dated for its next occurrence after that moment.
 class alarm_scan {
   public:
     alarm_scan(alert_table& table, alert_list& list, const date_time_tests& tests,
@@ -16,7 +19,7 @@ class alarm_scan {
     void tick();
 
   private:
-    void fire(int slot);
+    void fire(int slot, const QDateTime& now);
 
     alert_table& table_;
     alert_list& list_;

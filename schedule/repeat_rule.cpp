@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "schedule/calendar_date.h"
+#include "schedule/date_time_tests.h"
+#include "schedule/time_of_day.h"
+
 namespace chimora {
 
 namespace {
@@ -74,6 +78,20 @@ QDate next_occurrence(repeat_rule rule, QDate anchor, QTime time, const QDateTim
         return {};
     }
     return next;
+}
+
+QString next_occurrence_date(const alert_repeat& repeat, const QString& time1,
+                             const QDateTime& now) {
+    const std::optional<repeat_rule> rule = repeat_rule_from_word(repeat.rule);
+    const std::optional<calendar_date> anchor = calendar_date::read(repeat.anchor);
+    const std::optional<time_of_day> time = time_of_day::read(time1);
+    if (!rule || !anchor || !time) {
+        return {};
+    }
+    const QDate next =
+        next_occurrence(*rule, QDate(int(anchor->year), int(anchor->month), int(anchor->day)),
+                        QTime(int(time->hour), int(time->minute), int(time->second)), now);
+    return next.isValid() ? date_time_tests::date_text(next) : QString();
 }
 
 }  // namespace chimora

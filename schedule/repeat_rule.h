@@ -7,6 +7,8 @@
 #include <array>
 #include <optional>
 
+#include "store/alert_repeat.h"
+
 namespace chimora {
 
 // How an alert comes back after it has fired. Each rule has one word, used wherever a rule is
@@ -30,5 +32,10 @@ std::optional<repeat_rule> repeat_rule_from_word(QStringView word);
 // month and day (29 February on 28 February in other years). Invalid for never, and past the
 // last year an alert date can name.
 QDate next_occurrence(repeat_rule rule, QDate anchor, QTime time, const QDateTime& now);
+
+// The alert date text a repeating alert with the time text time1 takes after `now`; empty when
+// it does not repeat, or its rule or texts cannot be read (it then fires once).
+QString next_occurrence_date(const alert_repeat& repeat, const QString& time1,
+                             const QDateTime& now);
 
 }  // namespace chimora

@@ -9,7 +9,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 top=$(dirname "$here")
 seconds=${1:?usage: fuzz.sh SECONDS [BUILD_DIR]}
 build=$(realpath -m "${2:-$top/build-fuzz}")
-targets=(alert_file date_time alarm_scan)
+targets=(alert_file repeat_file date_time alarm_scan)
 
 cmake -S "$top/fuzz" -B "$build" -G Ninja >/dev/null
 cmake --build "$build"
@@ -23,7 +23,7 @@ declare -A pids
 for target in "${targets[@]}"; do
     mkdir -p "$build/corpus/$target" "$build/findings/$target"
     # Up to 16 KiB for the file (a full table of 101 records and more), less for texts.
-    max_len=$([ "$target" = alert_file ] && echo 16384 || echo 512)
+    max_len=$([ "$target" = alert_file ] || [ "$target" = repeat_file ] && echo 16384 || echo 512)
     (
         cd "$build/findings/$target"
         TMPDIR=$scratch ASAN_OPTIONS=malloc_context_size=8 \

@@ -1,19 +1,8 @@
 #include "store/alert_file.h"
 
-#ifdef Q_OS_UNIX
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#endif
-
 #include <QBuffer>
 #include <QCryptographicHash>
-#include <QDateTime>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -21,7 +10,7 @@
 #include "store/alert_table.h"
 #include "store/home_folders.h"
 #include "store/line_reader.h"
-#include "store/private_folders.h"
+#include "store/private_file.h"
 #include "store/regular_file.h"
 #include "store/windows_1252.h"
 
@@ -31,30 +20,6 @@ namespace {
 
 QByteArray digest_of(const QByteArray& bytes) {
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
-}
-
-// What a stat tells of the file, to notice a change without reading it.
-QByteArray stamp_of(const QString& path) {
-#ifdef Q_OS_UNIX
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0) {
-        return {};
-    }
-    return QByteArray::number(qulonglong(st.st_dev)) + ' ' +
-           QByteArray::number(qulonglong(st.st_ino)) + ' ' +
-           QByteArray::number(qlonglong(st.st_size)) + ' ' +
-           QByteArray::number(qlonglong(st.st_mtim.tv_sec)) + '.' +
-           QByteArray::number(qlonglong(st.st_mtim.tv_nsec)) + ' ' +
-           QByteArray::number(qlonglong(st.st_ctim.tv_sec)) + '.' +
-           QByteArray::number(qlonglong(st.st_ctim.tv_nsec));
-#else
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        return {};
-    }
-    return QByteArray::number(info.size()) + ' ' +
-           QByteArray::number(info.lastModified().toMSecsSinceEpoch());
-#endif
 }
 
 struct parsed_file {
@@ -189,7 +154,7 @@ alert_file::load_outcome alert_file::read_into(alert_table& table, alert_list& l
     // Alerts entered while the file could not be read were never saved: they go on after what
     // it holds once it can be read again.
     const alert_table entered = known_ == state::unreadable ? table : alert_table();
-    const QByteArray stamp = stamp_of(path_);
+    const QByteArray stamp = private_file::stamp(path_);
     regular_file::contents file = regular_file::read(path_);
     if (file.result == regular_file::outcome::refused) {
         error_ = file.error;
@@ -215,7 +180,7 @@ alert_file::load_outcome alert_file::read_into(alert_table& table, alert_list& l
     list.clear_lines();
     for (const alert_record& record : got.records) {
         table.put_record(record.name, record.date, record.time, record.music);
-        list.add_line(table.make_alert_line(table.alert_count - 1));
+        list.add_line(table.make_alert_line(table.alert_count - 1), {});
     }
     QList<alert_record> read = got.records;
     for (int k = 0; k < entered.alert_count; ++k) {
@@ -243,7 +208,7 @@ void alert_file::remember(state what, const QByteArray& bytes) {
 }
 
 bool alert_file::changed_on_disk(bool quick) {
-    const QByteArray stamp = stamp_of(path_);
+    const QByteArray stamp = private_file::stamp(path_);
     if (quick && stamp == known_stamp_) {
         return false;
     }
@@ -271,58 +236,14 @@ bool alert_file::keep_original() {
     if (original_.isEmpty()) {
         return true;
     }
-    const QFileInfo info(path_);
-    const QDir folder = info.dir();
-    const QString prefix = info.fileName() + QLatin1Char('.');
-    // One copy of the same bytes is enough: a run that ends before it saves would otherwise add
-    // another at every start.
-    for (const QFileInfo& earlier :
-         folder.entryInfoList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden)) {
-        if (earlier.size() != original_.size()) {
-            continue;
-        }
-        const regular_file::contents copy = regular_file::read(earlier.filePath());
-        if (copy.result == regular_file::outcome::read && copy.bytes == original_) {
-            kept_copy_ = earlier.filePath();
-            original_.clear();
-            return true;
-        }
+    const std::optional<QString> copy =
+        private_file::keep_copy(path_, original_, copy_reason_, error_);
+    if (!copy) {
+        return false;
     }
-    const QString stem = prefix + copy_reason_ + QLatin1Char('-') +
-                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    for (int k = 1; k < 1000; ++k) {
-        const QString name = k == 1 ? stem : stem + QLatin1Char('-') + QString::number(k);
-        QFile copy(folder.filePath(name));
-        // NewOnly: an earlier copy is never overwritten.
-#ifdef Q_OS_UNIX
-        const bool opened = copy.open(QIODevice::WriteOnly | QIODevice::NewOnly,
-                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-#else
-        const bool opened = copy.open(QIODevice::WriteOnly | QIODevice::NewOnly);
-#endif
-        if (!opened) {
-            if (copy.exists()) {
-                continue;
-            }
-            error_ = QStringLiteral("No copy of it could be kept: %1").arg(copy.errorString());
-            return false;
-        }
-        bool written = copy.write(original_) == original_.size() && copy.flush();
-#ifdef Q_OS_UNIX
-        written = written && ::fsync(copy.handle()) == 0;
-#endif
-        if (!written) {
-            error_ = QStringLiteral("No copy of it could be kept: %1").arg(copy.errorString());
-            copy.close();
-            copy.remove();
-            return false;
-        }
-        kept_copy_ = copy.fileName();
-        original_.clear();
-        return true;
-    }
-    error_ = QStringLiteral("No copy of it could be kept: too many copies.");
-    return false;
+    kept_copy_ = *copy;
+    original_.clear();
+    return true;
 }
 
 QString alert_file::take_kept_copy() {
@@ -346,47 +267,11 @@ bool alert_file::save_alert_file(const alert_table& table, const QList<alert_rec
     if (!keep_original()) {
         return false;
     }
-    const QFileInfo info(path_);
-    if (!make_private_folders(info.absolutePath())) {
-        error_ = QStringLiteral("The folder %1 could not be created.").arg(info.absolutePath());
-        return false;
-    }
-    const bool created = !info.exists();
-    QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error_ = file.errorString();
-        return false;
-    }
-#ifdef Q_OS_UNIX
-    // A new file is private; an existing one keeps the mode it has.
-    if (created && !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-        error_ = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-#else
-    (void)created;
-#endif
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        error_ = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-#ifdef Q_OS_UNIX
-    // QSaveFile renames the new file into place without syncing it; after a power cut some file
-    // systems would then show the name with no data. A full disk may also show only here.
-    if (::fsync(file.handle()) != 0) {
-        error_ = qt_error_string(errno);
-        file.cancelWriting();
-        return false;
-    }
-#endif
-    if (!file.commit()) {
-        error_ = file.errorString();
+    if (!private_file::replace(path_, bytes, error_)) {
         return false;
     }
     remember(state::content, bytes);
-    known_stamp_ = stamp_of(path_);
+    known_stamp_ = private_file::stamp(path_);
     error_.clear();
     return true;
 }

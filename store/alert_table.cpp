@@ -21,16 +21,19 @@ bool alert_table::put_record(const QString& name, const QString& date, const QSt
     alert_dates[alert_count] = date;
     alert_times[alert_count] = time;
     alert_music[alert_count] = music;
+    alert_repeats[alert_count] = {};
     ++alert_count;
     return true;
 }
 
 bool alert_table::append_alert(alert_list& list, const QString& name, const QString& date,
-                               const QString& time, const QString& music) {
+                               const QString& time, const QString& music,
+                               const alert_repeat& repeat) {
     if (!put_record(name, date, time, music)) {
         return false;
     }
-    list.add_line(make_alert_line(alert_count - 1));
+    alert_repeats[alert_count - 1] = repeat;
+    list.add_line(make_alert_line(alert_count - 1), repeat.rule);
     return true;
 }
 
@@ -43,6 +46,7 @@ void alert_table::remove_alert(int slot) {
         alert_dates[k - 1] = std::move(alert_dates[k]);
         alert_times[k - 1] = std::move(alert_times[k]);
         alert_music[k - 1] = std::move(alert_music[k]);
+        alert_repeats[k - 1] = std::move(alert_repeats[k]);
     }
     --alert_count;
     // Dead slots keep nothing: a removed alert's texts should not linger in memory.
@@ -50,12 +54,13 @@ void alert_table::remove_alert(int slot) {
     alert_dates[alert_count].clear();
     alert_times[alert_count].clear();
     alert_music[alert_count].clear();
+    alert_repeats[alert_count] = {};
 }
 
 void alert_table::refill_alert_list(alert_list& list) const {
     list.clear_lines();
     for (int k = 0; k < alert_count; ++k) {
-        list.add_line(make_alert_line(k));
+        list.add_line(make_alert_line(k), alert_repeats[k].rule);
     }
 }
 

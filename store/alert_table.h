@@ -4,6 +4,7 @@
 #include <array>
 
 #include "store/alert_record.h"
+#include "store/alert_repeat.h"
 
 namespace chimora {
 
@@ -12,13 +13,15 @@ class alert_list;
 constexpr int alert_capacity = 101;
 
 // The pending alerts, in the order they entered the table. The four columns of one slot always
-// move together; slots at and past alert_count are dead. Names: docs/ARCHITECTURE.md, "Glossary".
+// move together, with the slot's repeat rule (kept in its own file, not in the alert file);
+// slots at and past alert_count are dead. Names: docs/ARCHITECTURE.md, "Glossary".
 class alert_table {
   public:
     std::array<QString, alert_capacity> alert_names;
     std::array<QString, alert_capacity> alert_dates;
     std::array<QString, alert_capacity> alert_times;
     std::array<QString, alert_capacity> alert_music;
+    std::array<alert_repeat, alert_capacity> alert_repeats;
     qint16 alert_count = 0;
 
     bool is_full() const { return alert_count >= alert_capacity; }
@@ -30,13 +33,13 @@ class alert_table {
     }
     // Refuses (returns false, changes nothing) when all slots are taken.
     bool append_alert(alert_list& list, const QString& name, const QString& date,
-                      const QString& time, const QString& music);
+                      const QString& time, const QString& music, const alert_repeat& repeat = {});
     void remove_alert(int slot);
     void refill_alert_list(alert_list& list) const;
     // Removes the selected alert, or the first one when nothing is selected.
     void delete_selected_alert(alert_list& list);
 
-    // Loader's entry: fills the next slot without touching the list.
+    // Loader's entry: fills the next slot, with no repeat rule, without touching the list.
     bool put_record(const QString& name, const QString& date, const QString& time,
                     const QString& music);
 };

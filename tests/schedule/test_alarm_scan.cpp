@@ -65,8 +65,21 @@ struct rig {
     void verify_list() const {
         QCOMPARE(list.lines.size(), qsizetype(table.alert_count));
         for (int k = 0; k < table.alert_count; ++k) {
-            QCOMPARE(list.lines[k], table.make_alert_line(k));
+            const QString& rule = table.alert_repeats[k].rule;
+            QCOMPARE(list.lines[k],
+                     table.make_alert_line(k) + (rule.isEmpty() ? "" : " [" + rule + "]"));
         }
+    }
+    void add_repeating(const QString& name, const QString& date, const QString& time,
+                       const QString& rule) {
+        table.append_alert(list, name, date, time, name + ".wav", {rule, date});
+    }
+    QStringList dates() const {
+        QStringList out;
+        for (int k = 0; k < table.alert_count; ++k) {
+            out << table.alert_dates[k];
+        }
+        return out;
     }
 };
 
@@ -197,5 +210,86 @@ class test_alarm_scan : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(test_alarm_scan)
+// Repeating alerts.
+class test_alarm_scan_repeating : public QObject {
+    Q_OBJECT
+  private slots:
+    void fires_and_is_back_at_once_for_the_next_day() {
+        rig r;
+        r.add("A", tomorrow, "9:00:00 AM");
+        r.add_repeating("Pills", today, "9:00:00 AM", "daily");
+        r.add("C", tomorrow, "9:00:00 AM");
+        r.scan.tick();
+        QCOMPARE(r.host.shown, QStringList{"Pills|Pills.wav"});
+        QCOMPARE(r.host.dues, QStringList{"12-20-2026 9:00:00 AM"});
+        // In its own slot, the time of day and the rule kept; saved; the timer goes on.
+        QCOMPARE(r.names(), (QStringList{"A", "Pills", "C"}));
+        QCOMPARE(r.dates(), (QStringList{tomorrow, tomorrow, tomorrow}));
+        QCOMPARE(r.table.alert_times[1], QString("9:00:00 AM"));
+        QCOMPARE(r.table.alert_repeats[1], (alert_repeat{"daily", today}));
+        QCOMPARE(r.host.log, (QStringList{"current Pills", "show", "reminder", "timer off", "save",
+                                          "timer on"}));
+        r.verify_list();
+        r.scan.tick();
+        QCOMPARE(r.host.shown.size(), 1);
+    }
+
+    void missed_for_days_fires_once() {
+        rig r;
+        r.add_repeating("Pills", "12-17-2026", "9:00:00 AM", "daily");
+        r.add_repeating("Standup", "12-14-2026", "9:30:00 AM", "weekdays");
+        r.scan.tick();
+        r.scan.tick();
+        // One reminder each, saying when it was due; back for the first occurrence after now
+        // (Sunday 20 December, 10:00).
+        QCOMPARE(r.host.shown, (QStringList{"Pills|Pills.wav", "Standup|Standup.wav"}));
+        QCOMPARE(r.host.dues, (QStringList{"12-17-2026 9:00:00 AM", "12-14-2026 9:30:00 AM"}));
+        QCOMPARE(r.dates(), (QStringList{tomorrow, tomorrow}));
+    }
+
+    void ends_where_no_further_date_can_be_written() {
+        rig r;
+        r.add_repeating("Last", "12-31-9999", "9:00:00 AM", "daily");
+        r.add_repeating("No time", today, "soon", "daily");
+        r.clock.at = QDateTime(QDate(9999, 12, 31), QTime(10, 0));
+        r.scan.tick();
+        r.scan.tick();
+        // Each fired once and is gone, instead of firing again at every tick.
+        QCOMPARE(r.host.shown.size(), 2);
+        QCOMPARE(r.table.alert_count, qint16(0));
+    }
+
+    // The test runs with TZ=CET-1CEST,M3.5.0,M10.5.0/3.
+    void across_daylight_saving_changes() {
+        rig r;
+        r.add_repeating("Gap", "03-28-2027", "2:30:00 AM", "daily");
+        r.clock.at = QDateTime(QDate(2027, 3, 28), QTime(1, 59, 59));
+        r.scan.tick();
+        QVERIFY(r.host.shown.isEmpty());
+        // The next second reads 3:00: the first moment at or after 2:30 that day.
+        r.clock.at = r.clock.at.addSecs(1);
+        QCOMPARE(r.clock.at.time(), QTime(3, 0));
+        r.scan.tick();
+        QCOMPARE(r.host.shown, QStringList{"Gap|Gap.wav"});
+        QCOMPARE(r.dates(), QStringList{"03-29-2027"});
+
+        rig back;
+        back.add_repeating("Twice", "10-31-2027", "2:30:00 AM", "daily");
+        back.clock.at = QDateTime(QDate(2027, 10, 31), QTime(0, 30), Qt::UTC).toLocalTime();
+        QCOMPARE(back.clock.at.time(), QTime(2, 30));
+        back.scan.tick();
+        // 2:30 comes again an hour later: it has fired for the day.
+        back.clock.at = back.clock.at.addSecs(3600);
+        QCOMPARE(back.clock.at.time(), QTime(2, 30));
+        back.scan.tick();
+        QCOMPARE(back.host.shown, QStringList{"Twice|Twice.wav"});
+        QCOMPARE(back.dates(), QStringList{"11-01-2027"});
+    }
+};
+
+int main(int argc, char** argv) {
+    test_alarm_scan one_shot;
+    test_alarm_scan_repeating repeating;
+    return QTest::qExec(&one_shot, argc, argv) | QTest::qExec(&repeating, argc, argv);
+}
 #include "test_alarm_scan.moc"

@@ -15,7 +15,10 @@ class fake_alert_list : public alert_list {
         lines.clear();
         selected = -1;
     }
-    void add_line(const QString& line) override { lines.append(line); }
+    // A repeating alert's line ends in its rule's word, in brackets.
+    void add_line(const QString& line, const QString& repeat) override {
+        lines.append(repeat.isEmpty() ? line : line + " [" + repeat + "]");
+    }
     int selected_index() const override { return selected; }
 };
 

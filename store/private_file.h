@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace chimora {
+
+// The ways Chimora writes the files it keeps for the user, private to them.
+class private_file {
+  public:
+    // What a stat tells of the file (identity, size, times), to notice a change without reading
+    // it; empty when there is no file.
+    static QByteArray stamp(const QString& path);
+
+    // Replaces the file at path with bytes atomically (QSaveFile, synced before the rename), its
+    // folders created private when missing. A new file is private; an existing one keeps its
+    // mode. False with error set, the previous file untouched, when it could not.
+    static bool replace(const QString& path, const QByteArray& bytes, QString& error);
+
+    // Keeps bytes, what the file at path held, whole beside it as path.REASON-STAMP (a copy of
+    // the same bytes kept earlier serves again; no copy is ever overwritten). The copy's path,
+    // or nullopt with error set.
+    static std::optional<QString> keep_copy(const QString& path, const QByteArray& bytes,
+                                            const QString& reason, QString& error);
+};
+
+}  // namespace chimora
