@@ -1,8 +1,8 @@
 #include "store/alert_file.h"
 
 #include <QBuffer>
-#include <QCryptographicHash>
 #include <QFile>
+#include <QHashFunctions>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -18,8 +18,11 @@ namespace chimora {
 
 namespace {
 
-QByteArray digest_of(const QByteArray& bytes) {
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+// Enough to tell one version of the file from another written over it; a cryptographic hash
+// would cost more than reading and writing the file together.
+alert_file::fingerprint fingerprint_of(QByteArrayView bytes) {
+    constexpr size_t seed = 0x43686d72;
+    return {bytes.size(), qHashBits(bytes.data(), size_t(bytes.size()), seed)};
 }
 
 struct parsed_file {
@@ -171,7 +174,7 @@ alert_file::load_outcome alert_file::read_into(alert_table& table, alert_list& l
         // next save writes it again.
         original_.clear();
         known_ = state::missing;
-        known_digest_.clear();
+        known_print_ = {};
         known_stamp_.clear();
         return load_outcome::missing;
     }
@@ -197,14 +200,14 @@ alert_file::load_outcome alert_file::read_into(alert_table& table, alert_list& l
         original_ = file.bytes;
         copy_reason_ = got.all_used ? QStringLiteral("windows-1252") : QStringLiteral("unread");
     }
-    remember(state::content, file.bytes);
+    remember(state::content, fingerprint_of(file.bytes));
     known_stamp_ = stamp;
     return load_outcome::loaded;
 }
 
-void alert_file::remember(state what, const QByteArray& bytes) {
+void alert_file::remember(state what, fingerprint print) {
     known_ = what;
-    known_digest_ = digest_of(bytes);
+    known_print_ = print;
 }
 
 bool alert_file::changed_on_disk(bool quick) {
@@ -222,7 +225,7 @@ bool alert_file::changed_on_disk(bool quick) {
             changed = known_ != state::unreadable;
             break;
         case regular_file::outcome::read:
-            changed = known_ != state::content || digest_of(file.bytes) != known_digest_;
+            changed = known_ != state::content || fingerprint_of(file.bytes) != known_print_;
             break;
     }
     if (!changed) {
@@ -261,7 +264,8 @@ bool alert_file::save_alert_file(const alert_table& table, const QList<alert_rec
         return false;
     }
     const QByteArray bytes = file_bytes(table, waiting);
-    if (known_ == state::content && digest_of(bytes) == known_digest_) {
+    const fingerprint print = fingerprint_of(bytes);
+    if (known_ == state::content && print == known_print_) {
         return true;
     }
     if (!keep_original()) {
@@ -270,7 +274,7 @@ bool alert_file::save_alert_file(const alert_table& table, const QList<alert_rec
     if (!private_file::replace(path_, bytes, error_)) {
         return false;
     }
-    remember(state::content, bytes);
+    remember(state::content, print);
     known_stamp_ = private_file::stamp(path_);
     error_.clear();
     return true;

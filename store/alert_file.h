@@ -56,20 +56,27 @@ class alert_file {
     // The copy kept last, once, so that the user is told its name.
     QString take_kept_copy();
 
+    // Its size and a hash of its bytes.
+    struct fingerprint {
+        qsizetype size = 0;
+        size_t hash = 0;
+        bool operator==(const fingerprint&) const = default;
+    };
+
   private:
     // What the file was when it was last read or written.
     enum class state { missing, unreadable, content };
 
     load_outcome read_into(alert_table& table, alert_list& list,
                            const QList<alert_record>& waiting);
-    void remember(state what, const QByteArray& bytes);
+    void remember(state what, fingerprint print);
 
     QString path_;
     QString error_;
     bool saves_blocked_ = false;
     bool stale_ = false;
     state known_ = state::missing;
-    QByteArray known_digest_;
+    fingerprint known_print_;
     QByteArray known_stamp_;
     QByteArray original_;
     QString copy_reason_;
