@@ -13,11 +13,11 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "forms/main.h"
 #include "store/alert_file.h"
 #include "store/alert_table.h"
 #include "support/fake_autostart_entry.h"
 #include "support/fake_clock.h"
-#include "forms/main.h"
 
 namespace {
 
@@ -68,6 +68,9 @@ struct world {
         QFile saved(file->path());
         saved.open(QIODevice::ReadOnly);
         file_bytes = saved.readAll();
+        QFile floor(dir.filePath(QStringLiteral("floor.ini")));
+        floor.open(QIODevice::WriteOnly);
+        floor.write(file_bytes);
     }
 
     void empty_table() {
@@ -128,10 +131,15 @@ void save_full_table(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * w.file_bytes.size());
 }
 
+// The floors work on a copy of the file beside it: one written behind the alert file's back
+// would make every later save of the table refuse, as a file someone else changed.
+QString floor_path() {
+    return the_world->dir.filePath(QStringLiteral("floor.ini"));
+}
+
 void floor_read_file(benchmark::State& state) {
-    world& w = *the_world;
     for (auto _ : state) {
-        QFile file(w.file->path());
+        QFile file(floor_path());
         file.open(QIODevice::ReadOnly);
         benchmark::DoNotOptimize(file.readAll());
     }
@@ -140,7 +148,7 @@ void floor_read_file(benchmark::State& state) {
 void floor_replace_file(benchmark::State& state) {
     world& w = *the_world;
     for (auto _ : state) {
-        QSaveFile file(w.file->path());
+        QSaveFile file(floor_path());
         file.open(QIODevice::WriteOnly);
         file.write(w.file_bytes);
         file.commit();
@@ -168,6 +176,9 @@ void delete_alert_refill(benchmark::State& state) {
 // The button as the user presses it: removal, refill and the save of the alert file.
 void delete_alert_button(benchmark::State& state) {
     time_delete_alert(state, [](world& w) { w.window->delete_alert_btn->click(); });
+    if (!the_world->file->error().isEmpty()) {
+        state.SkipWithError("the save after a delete failed");
+    }
 }
 
 void scan_tick(benchmark::State& state) {
