@@ -8,10 +8,11 @@
 #include "desktop/session_platform.h"
 #include "desktop/shutdown_requests.h"
 #include "desktop/single_instance.h"
-#include "schedule/system_clock.h"
-#include "store/alert_file.h"
 #include "forms/main.h"
 #include "forms/message_box.h"
+#include "schedule/system_clock.h"
+#include "store/alert_file.h"
+#include "store/alert_file_place.h"
 
 namespace {
 
@@ -37,7 +38,8 @@ int main(int argc, char* argv[]) {
     // Reminders and dialogs come and go; only Quit ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    chimora::alert_file file(chimora::alert_file::default_path());
+    const chimora::alert_file_place place = chimora::alert_file_place::for_this_system();
+    chimora::alert_file file(place.path, place.earlier);
     chimora::single_instance instance(file.path());
     switch (instance.claim()) {
         case chimora::single_instance::outcome::first:

@@ -1,16 +1,19 @@
 #pragma once
 
+#include <QString>
+
 #include <memory>
 
 namespace chimora {
 
 // Registers the program to start when the user logs on. Asked for at every start and every exit;
-// an entry already as it would be written may be left alone. Never removed; a failed write is
-// silent.
+// an entry already as it would be written may be left alone. Never removed.
 class autostart_entry {
   public:
     virtual ~autostart_entry() = default;
-    virtual void write() = 0;
+    // False, with the reason in why, when the entry could not be written: the program would
+    // then not start at the next logon.
+    virtual bool write(QString* why) = 0;
 
     // The desktop's own kind of entry, chosen when the program is built.
     static std::unique_ptr<autostart_entry> for_this_desktop();

@@ -11,15 +11,32 @@ std::unique_ptr<autostart_entry> autostart_entry::for_this_desktop() {
     return std::make_unique<registry_autostart_entry>();
 }
 
-void registry_autostart_entry::write() {
+const QString registry_autostart_entry::value_name = QStringLiteral("Melquist's Chimora");
+
+registry_autostart_entry::registry_autostart_entry(QString run_key)
+    : run_key_(std::move(run_key)) {}
+
+bool registry_autostart_entry::write(QString* why) {
     // The running executable, so that a moved or renamed program is still found at logon. In
     // quotes: unquoted, a path with a blank (C:\Program Files\...) is tried as C:\Program.exe
     // with the rest as arguments.
-    set_registry_string(
-        registry::hkey_local_machine,
-        QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Run"),
-        QStringLiteral("Melquist's Chimora"),
-        u'"' + QDir::toNativeSeparators(QCoreApplication::applicationFilePath()) + u'"');
+    const QString data =
+        u'"' + QDir::toNativeSeparators(QCoreApplication::applicationFilePath()) + u'"';
+    QString machine_why;
+    if (!delete_registry_value(registry::hkey_local_machine, run_key_, value_name, &machine_why)) {
+        qWarning(
+            "chimora: the autostart value an earlier version left in HKEY_LOCAL_MACHINE "
+            "stays: %s",
+            qUtf8Printable(machine_why));
+    }
+    if (registry_string(registry::hkey_current_user, run_key_, value_name) == data) {
+        return true;
+    }
+    if (!set_registry_string(registry::hkey_current_user, run_key_, value_name, data, why)) {
+        *why = QStringLiteral("HKEY_CURRENT_USER\\%1\\%2: %3").arg(run_key_, value_name, *why);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace chimora

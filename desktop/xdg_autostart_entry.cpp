@@ -139,42 +139,44 @@ QByteArray xdg_autostart_entry::contents(const QString& executable) const {
     return text.toUtf8();
 }
 
-void xdg_autostart_entry::write() {
-    // An entry is a few hundred bytes; anything else in its place is not the user's entry.
+bool xdg_autostart_entry::write(QString* why) {
+    // An entry is a few hundred bytes; anything else in its place is not the user's entry,
+    // and is left alone.
     const regular_file::contents current = regular_file::read(path_, entry_cap);
-    if (current.result == regular_file::outcome::refused ||
-        (current.result == regular_file::outcome::read && is_switched_off(current.bytes))) {
-        return;
+    if (current.result == regular_file::outcome::refused) {
+        *why = path_ + QStringLiteral(": ") + current.error;
+        return false;
+    }
+    if (current.result == regular_file::outcome::read && is_switched_off(current.bytes)) {
+        return true;
     }
     QString program = executable_;
-    QString why;
-    if (!is_trusted_program(program, &why)) {
+    QString untrusted;
+    if (!is_trusted_program(program, &untrusted)) {
         QString installed_why;
         if (installed_.isEmpty() || !is_trusted_program(installed_, &installed_why)) {
             qWarning("chimora: the autostart entry %s is left as it is: %s", qUtf8Printable(path_),
-                     qUtf8Printable(why));
-            return;
+                     qUtf8Printable(untrusted));
+            return true;
         }
         qWarning("chimora: the autostart entry names %s, not the running program: %s",
-                 qUtf8Printable(installed_), qUtf8Printable(why));
+                 qUtf8Printable(installed_), qUtf8Printable(untrusted));
         program = installed_;
     }
     const QByteArray bytes = contents(program);
     // Usually the entry is there already as it would be written: replacing it (with the
     // commit's flush to disk) would only cost the start a millisecond.
     if (current.result == regular_file::outcome::read && current.bytes == bytes) {
-        return;
+        return true;
     }
     QDir().mkpath(QFileInfo(path_).absolutePath());
     QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return;
-    }
-    if (file.write(bytes) != bytes.size()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        *why = path_ + QStringLiteral(": ") + file.errorString();
         file.cancelWriting();
-        return;
+        return false;
     }
-    file.commit();
+    return true;
 }
 
 }  // namespace chimora

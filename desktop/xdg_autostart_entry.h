@@ -8,15 +8,15 @@ namespace chimora {
 
 // $XDG_CONFIG_HOME/autostart/chimora.desktop, naming the running executable. The entry runs as
 // the user at every logon, so it names only a program nobody else can replace (else the
-// installed one, or nothing new), and an entry the user switched off stays off. Left alone when it already reads
-// as it would be written.
+// installed one, or nothing new), and an entry the user switched off stays off. Left alone when it
+// already reads as it would be written.
 class xdg_autostart_entry : public autostart_entry {
   public:
     xdg_autostart_entry();
     // installed: the program as installed, named when the running one is not safe to name.
     xdg_autostart_entry(QString entry_path, QString executable, QString installed = {});
 
-    void write() override;
+    bool write(QString* why) override;
     const QString& path() const { return path_; }
 
     QByteArray contents() const { return contents(executable_); }

@@ -2,10 +2,10 @@
 
 #include <QDir>
 
+#include "forms/message_box.h"
 #include "schedule/reminder_queue.h"
 #include "store/alert_file.h"
 #include "store/alert_table.h"
-#include "forms/message_box.h"
 
 namespace chimora {
 
@@ -22,6 +22,7 @@ alert_file_keeper::alert_file_keeper(alert_file& file, alert_table& table, alert
 
 void alert_file_keeper::load() {
     loaded_ = true;
+    tell_of_read_in(file_.read_in_earlier());
     if (file_.load_alert_file(table_, list_) == alert_file::load_outcome::unreadable) {
         tell_unreadable();
     } else if (file_.needs_copy()) {
@@ -91,6 +92,36 @@ void alert_file_keeper::tell_unreadable() {
         QStringLiteral("The alert file %1 could not be read: %2\n\nIt is left as it is. "
                        "Alerts added meanwhile are saved to it once it can be read again.")
             .arg(QDir::toNativeSeparators(file_.path()), file_.error()));
+}
+
+void alert_file_keeper::tell_of_read_in(alert_file::read_in_outcome outcome) {
+    const QString earlier = QDir::toNativeSeparators(file_.earlier_path());
+    const QString now = QDir::toNativeSeparators(file_.path());
+    switch (outcome) {
+        case alert_file::read_in_outcome::nothing:
+            return;
+        case alert_file::read_in_outcome::read_in:
+            message_box::notify(&window_,
+                                QStringLiteral("The alerts of %1 have been read in. From now on "
+                                               "Chimora keeps your alerts in %2.\n\n%1 is left "
+                                               "as it was and is no longer read.")
+                                    .arg(earlier, now));
+            return;
+        case alert_file::read_in_outcome::refused:
+            message_box::notify(&window_,
+                                QStringLiteral("The alert file of an earlier Chimora, %1, could "
+                                               "not be read: %3\n\nIt is left as it is. Chimora "
+                                               "keeps your alerts in %2.")
+                                    .arg(earlier, now, file_.error()));
+            return;
+        case alert_file::read_in_outcome::failed:
+            message_box::notify(&window_,
+                                QStringLiteral("The alerts of %1 could not be saved to %2: "
+                                               "%3\n\n%1 is left as it is and is read in again "
+                                               "at the next start.")
+                                    .arg(earlier, now, file_.error()));
+            return;
+    }
 }
 
 void alert_file_keeper::tell_of_kept_copy() {

@@ -2,21 +2,21 @@
 
 #include <QObject>
 
+#include "store/alert_file.h"
 #include "store/alert_file_watch.h"
 
 class QWidget;
 
 namespace chimora {
 
-class alert_file;
 class alert_list;
 class alert_table;
 class reminder_queue;
 
 // Keeps the alert table and the alert file in step: the file is read at start and again whenever
 // it is no longer what Chimora last read or wrote, and written after every change together with
-// the reminders still waiting. The user hears once of a file that cannot be read or saved, and of
-// the copy kept of a file that could not be read whole.
+// the reminders still waiting. The user hears once of a file that cannot be read or saved, of
+// the copy kept of a file that could not be read whole, and of an earlier version's file read in.
 class alert_file_keeper : public QObject {
     Q_OBJECT
   public:
@@ -37,6 +37,7 @@ class alert_file_keeper : public QObject {
 
   private:
     void tell_unreadable();
+    void tell_of_read_in(alert_file::read_in_outcome outcome);
     void tell_of_kept_copy();
 
     alert_file& file_;

@@ -137,7 +137,12 @@ void main::load() {
         return;
     }
     loaded_ = true;
-    autostart_.write();
+    if (QString why; !autostart_.write(&why)) {
+        // Otherwise nothing would say why Chimora, and its reminders, do not come after logon.
+        message_box::notify(
+            this, QStringLiteral("Chimora could not register itself to start when you log on: %1")
+                      .arg(why));
+    }
 
     tray_icon.hWnd = this;
     tray_icon.hIcon = windowIcon();
@@ -159,7 +164,10 @@ void main::unload() {
     unloaded_ = true;
     tray_->shell_notify_icon(tray_layer::NIM_DELETE, tray_icon);
     keeper_.save();
-    autostart_.write();
+    // The user heard of a failure at the start; at the end there is no one left to tell.
+    if (QString why; !autostart_.write(&why)) {
+        qWarning("chimora: the autostart entry could not be written: %s", qUtf8Printable(why));
+    }
     // No player outlives Chimora, whatever state its sound server is in.
     players_.end_all();
 }

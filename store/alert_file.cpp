@@ -2,13 +2,13 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QHashFunctions>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
 #include "store/alert_list.h"
 #include "store/alert_table.h"
-#include "store/home_folders.h"
 #include "store/line_reader.h"
 #include "store/private_file.h"
 #include "store/regular_file.h"
@@ -132,14 +132,33 @@ QByteArray file_bytes(const alert_table& table, const QList<alert_record>& waiti
 
 }  // namespace
 
-alert_file::alert_file(QString path) : path_(std::move(path)) {}
+alert_file::alert_file(QString path, QString earlier)
+    : path_(std::move(path)), earlier_(std::move(earlier)) {}
 
-QString alert_file::default_path() {
-#ifdef Q_OS_WIN
-    return QStringLiteral("C:/chimora.ini");
-#else
-    return home_folders::data_home() + QStringLiteral("/chimora/chimora.ini");
-#endif
+alert_file::read_in_outcome alert_file::read_in_earlier() {
+    // Anything at path, even a file that cannot be read, is the user's file from now on.
+    if (earlier_.isEmpty() || QFileInfo(path_).exists() || QFileInfo(path_).isSymLink()) {
+        return read_in_outcome::nothing;
+    }
+    const regular_file::contents earlier = regular_file::read(earlier_);
+    switch (earlier.result) {
+        case regular_file::outcome::missing:
+            return read_in_outcome::nothing;
+        case regular_file::outcome::refused:
+            error_ = earlier.error;
+            return read_in_outcome::refused;
+        case regular_file::outcome::read:
+            break;
+    }
+    // An empty one holds no alert to bring over.
+    if (earlier.bytes.isEmpty()) {
+        return read_in_outcome::nothing;
+    }
+    if (!private_file::replace(path_, earlier.bytes, error_)) {
+        return read_in_outcome::failed;
+    }
+    error_.clear();
+    return read_in_outcome::read_in;
 }
 
 alert_file::load_outcome alert_file::load_alert_file(alert_table& table, alert_list& list) {

@@ -17,13 +17,21 @@ class alert_table;
 class alert_file {
   public:
     enum class load_outcome { loaded, missing, unreadable };
+    // nothing: no earlier file, or the file is there already (the earlier one is then never
+    // read). refused: the earlier file is there but could not be read; failed: it was read but
+    // could not be saved in the new place (error() says why). Either way it is left untouched.
+    enum class read_in_outcome { nothing, read_in, refused, failed };
 
-    explicit alert_file(QString path);
-
-    // $XDG_DATA_HOME/chimora/chimora.ini, or C:\chimora.ini on Windows.
-    static QString default_path();
+    // earlier: where an earlier version kept the file, read in once while path has none.
+    explicit alert_file(QString path, QString earlier = {});
 
     const QString& path() const { return path_; }
+    const QString& earlier_path() const { return earlier_; }
+
+    // Before the first load: when there is no file at path yet, the earlier file's bytes are
+    // saved there as they are, so that its alerts, and whatever the load makes of them, come
+    // with it.
+    read_in_outcome read_in_earlier();
 
     // Fills an empty table and list with the file's complete records, at most the table's
     // capacity. A file that cannot be read is left alone: saves refuse until it has been read.
@@ -72,6 +80,7 @@ class alert_file {
     void remember(state what, fingerprint print);
 
     QString path_;
+    QString earlier_;
     QString error_;
     bool saves_blocked_ = false;
     bool stale_ = false;

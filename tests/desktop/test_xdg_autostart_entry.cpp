@@ -51,6 +51,7 @@ QString entry_line(const QByteArray& contents, const QString& key) {
 class test_xdg_autostart_entry : public QObject {
     Q_OBJECT
   private:
+    QString why_;
     // Programs must lie where nobody else can change them: next to this test, not in the
     // shared temp folder.
     QTemporaryDir trusted_{QCoreApplication::applicationDirPath() +
@@ -123,10 +124,10 @@ class test_xdg_autostart_entry : public QObject {
     void write_replaces_the_entry_and_makes_the_folder() {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("config/autostart/chimora.desktop"));
-        xdg_autostart_entry(path, program(QStringLiteral("old"))).write();
+        xdg_autostart_entry(path, program(QStringLiteral("old"))).write(&why_);
         QVERIFY(QFile::exists(path));
         xdg_autostart_entry moved(path, program(QStringLiteral("new")));
-        moved.write();
+        QVERIFY(moved.write(&why_));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), moved.contents());
@@ -134,15 +135,17 @@ class test_xdg_autostart_entry : public QObject {
                  QStringList{QStringLiteral("chimora.desktop")});
     }
 
-    void write_fails_silently() {
+    void a_failed_write_says_where_and_why() {
         QTemporaryDir dir;
         QFile blocker(dir.filePath(QStringLiteral("autostart")));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        // The folder's place is taken by a file: nothing can be written, and nothing is said.
-        xdg_autostart_entry(dir.filePath(QStringLiteral("autostart/chimora.desktop")),
-                            program(QStringLiteral("silent")))
-            .write();
+        // The folder's place is taken by a file: nothing can be written.
+        const QString path = dir.filePath(QStringLiteral("autostart/chimora.desktop"));
+        QString why;
+        QVERIFY(!xdg_autostart_entry(path, program(QStringLiteral("blocked"))).write(&why));
+        QVERIFY2(why.startsWith(path + QStringLiteral(": ")) && why.size() > path.size() + 2,
+                 qPrintable(why));
         QVERIFY(QFileInfo(blocker.fileName()).isFile());
     }
 
@@ -196,18 +199,19 @@ class test_xdg_autostart_entry : public QObject {
         const QString path = trusted_.filePath(QStringLiteral("config/autostart/chimora.desktop"));
 
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("left as it is")));
-        xdg_autostart_entry(path, untrusted).write();
+        xdg_autostart_entry(path, untrusted).write(&why_);
         QVERIFY(!QFile::exists(path));
 
         const QByteArray earlier = xdg_autostart_entry(path, installed).contents();
-        xdg_autostart_entry(path, installed).write();
+        xdg_autostart_entry(path, installed).write(&why_);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("left as it is")));
-        xdg_autostart_entry(path, untrusted, program(QStringLiteral("elsewhere"), 0777)).write();
+        xdg_autostart_entry(path, untrusted, program(QStringLiteral("elsewhere"), 0777))
+            .write(&why_);
         QCOMPARE(read(path), earlier);
 
         QFile::remove(path);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("names .*installed")));
-        xdg_autostart_entry(path, untrusted, installed).write();
+        xdg_autostart_entry(path, untrusted, installed).write(&why_);
         QCOMPARE(read(path), earlier);
     }
 
@@ -236,7 +240,7 @@ class test_xdg_autostart_entry : public QObject {
         file.write(entry);
         file.close();
         xdg_autostart_entry written(path, program(QStringLiteral("own")));
-        written.write();
+        QVERIFY(written.write(&why_));
         QCOMPARE(read(path), off ? entry : written.contents());
     }
 };

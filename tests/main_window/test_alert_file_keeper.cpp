@@ -10,12 +10,13 @@
 #include <csignal>
 #endif
 
+#include "forms/alert_file_keeper.h"
+#include "forms/message_box.h"
 #include "schedule/reminder_queue.h"
 #include "store/alert_file.h"
 #include "store/alert_table.h"
 #include "support/fake_alert_list.h"
-#include "forms/alert_file_keeper.h"
-#include "forms/message_box.h"
+#include "support/scratch_user.h"
 
 using namespace chimora;
 using chimora::testing::fake_alert_list;
@@ -107,6 +108,59 @@ class test_alert_file_keeper : public QObject {
         table_.append_alert(list_, "Pie", "01-01-2027", "3:00:00 AM", "");
         save_on_a_full_disk(keeper);
         QCOMPARE(messages_.size(), 2);
+    }
+
+    // Where no file can be made (as in C:\ for a standard user), the failure is told with the
+    // path and the reason, and the alerts stay in the list.
+    void a_save_where_no_file_may_be_made_is_told() {
+#ifdef Q_OS_WIN
+        QSKIP("Qt's permission bits are only the read-only attribute on Windows");
+#endif
+        CHIMORA_RUN_AS_SCRATCH_USER();
+        const QString folder = dir_.filePath(QStringLiteral("closed"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        alert_file file(folder + QStringLiteral("/chimora.ini"));
+        alert_file_keeper keeper(file, table_, list_, reminders_, window_);
+        keeper.load();
+        table_.append_alert(list_, "Tea", "01-01-2027", "1:00:00 AM", "");
+        keeper.save();
+        QCOMPARE(messages_.size(), 1);
+        QVERIFY2(messages_[0].contains(QDir::toNativeSeparators(file.path()) + ": ") &&
+                     messages_[0].contains(QStringLiteral("ermission denied")),
+                 qPrintable(messages_[0]));
+        QCOMPARE(list_.lines.size(), 1);
+        QCOMPARE(int(table_.alert_count), 1);
+        QVERIFY(!QFileInfo::exists(file.path()));
+    }
+
+    // An earlier version's file is read in at the first start, and the user hears of both
+    // places once.
+    void an_earlier_file_read_in_is_told_with_both_paths() {
+        const QString earlier = dir_.filePath(QStringLiteral("earlier.ini"));
+        QFile old(earlier);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("Tea\r\n01-01-2027\r\n1:00:00 AM\r\n\r\n");
+        old.close();
+        const QString place = dir_.filePath(QStringLiteral("roaming/Chimora/chimora.ini"));
+        {
+            alert_file file(place, earlier);
+            alert_file_keeper keeper(file, table_, list_, reminders_, window_);
+            keeper.load();
+        }
+        QCOMPARE(list_.lines.size(), 1);
+        QCOMPARE(messages_.size(), 1);
+        QVERIFY2(messages_[0].contains(QDir::toNativeSeparators(earlier)) &&
+                     messages_[0].contains(QDir::toNativeSeparators(place)),
+                 qPrintable(messages_[0]));
+        table_ = alert_table();
+        list_.lines.clear();
+        alert_file file(place, earlier);
+        alert_file_keeper keeper(file, table_, list_, reminders_, window_);
+        keeper.load();
+        QCOMPARE(list_.lines.size(), 1);
+        QCOMPARE(messages_.size(), 1);
+        QDir(dir_.filePath(QStringLiteral("roaming"))).removeRecursively();
     }
 
     void an_unreadable_file_is_told_once_and_never_saved_over() {

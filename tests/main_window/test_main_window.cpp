@@ -17,14 +17,14 @@
 #include <cstdio>
 
 #include "desktop/reminder_notices.h"
-#include "store/alert_file.h"
-#include "support/fake_autostart_entry.h"
-#include "support/fake_clock.h"
 #include "forms/add_alert_frm.h"
 #include "forms/main.h"
 #include "forms/message_box.h"
 #include "forms/remainder_frm.h"
 #include "forms/shown_text.h"
+#include "store/alert_file.h"
+#include "support/fake_autostart_entry.h"
+#include "support/fake_clock.h"
 
 using namespace chimora;
 using chimora::testing::fake_autostart_entry;
@@ -199,6 +199,19 @@ class test_main_window : public QObject {
         QVERIFY(window_->Timer1.is_enabled());
         QCOMPARE(autostart_.writes, 1);
         QVERIFY(messages_.isEmpty());
+    }
+
+    // Without the entry Chimora would not come back after the next logon: the user is told at
+    // the start, and the start goes on.
+    void a_failed_autostart_entry_is_told_at_the_start() {
+        autostart_.failure = QStringLiteral("Access is denied.");
+        start_with(example);
+        autostart_.failure.clear();
+        QCOMPARE(messages_.size(), 1);
+        QVERIFY2(messages_[0].contains(QStringLiteral("start when you log on: Access is denied.")),
+                 qPrintable(messages_[0]));
+        QCOMPARE(window_->table().alert_count, qint16(2));
+        QVERIFY(window_->Timer1.is_enabled());
     }
 
     void delete_alert_data() {

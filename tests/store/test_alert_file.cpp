@@ -270,6 +270,85 @@ class test_alert_file : public QObject {
         QVERIFY(run.file.save_alert_file(run.table));
         QCOMPARE(read_file(path()), QByteArray());
     }
+    // The file an earlier version kept elsewhere is read in once, into a place that has none,
+    // and never touched. Null bytes: no such file.
+    void earlier_file_is_read_in_once_data() {
+        QTest::addColumn<QByteArray>("earlier");
+        QTest::addColumn<QByteArray>("current");
+        QTest::addColumn<bool>("place_blocked");
+        QTest::addColumn<alert_file::read_in_outcome>("outcome");
+        QTest::addColumn<QByteArray>("after");
+        using r = alert_file::read_in_outcome;
+        QTest::newRow("no earlier file")
+            << QByteArray() << QByteArray() << false << r::nothing << QByteArray();
+        QTest::newRow("an earlier file")
+            << example << QByteArray() << false << r::read_in << example;
+        QTest::newRow("both: the current one wins")
+            << example << records(1) << false << r::nothing << records(1);
+        QTest::newRow("an empty earlier file")
+            << QByteArray("") << QByteArray() << false << r::nothing << QByteArray();
+        QTest::newRow("unreadable: a folder")
+            << QByteArray("<folder>") << QByteArray() << false << r::refused << QByteArray();
+#ifndef Q_OS_WIN
+        QTest::newRow("unreadable: no access")
+            << QByteArray("<no access>") << QByteArray() << false << r::refused << QByteArray();
+#endif
+        QTest::newRow("no place for the new file")
+            << example << QByteArray() << true << r::failed << QByteArray();
+    }
+    void earlier_file_is_read_in_once() {
+        CHIMORA_RUN_AS_SCRATCH_USER();
+        QFETCH(QByteArray, earlier);
+        QFETCH(QByteArray, current);
+        QFETCH(bool, place_blocked);
+        QFETCH(alert_file::read_in_outcome, outcome);
+        QFETCH(QByteArray, after);
+        const QString old_path = dir_.filePath(QStringLiteral("chimora.ini"));
+        if (earlier == "<folder>") {
+            QVERIFY(QDir().mkpath(old_path));
+        } else if (!earlier.isNull()) {
+            write_file(old_path, earlier == "<no access>" ? example : earlier);
+            if (earlier == "<no access>") {
+                QVERIFY(QFile::setPermissions(old_path, QFileDevice::WriteOwner));
+            }
+        }
+        QString new_path = path();
+        if (place_blocked) {
+            write_file(dir_.filePath(QStringLiteral("file")), "");
+            new_path = dir_.filePath(QStringLiteral("file/Chimora/chimora.ini"));
+        }
+        if (!current.isNull()) {
+            write_file(new_path, current);
+        }
+        const QFileInfo old_before(old_path);
+
+        alert_file file(new_path, old_path);
+        QCOMPARE(file.read_in_earlier(), outcome);
+        QCOMPARE(file.error().isEmpty(), outcome == alert_file::read_in_outcome::nothing ||
+                                             outcome == alert_file::read_in_outcome::read_in);
+        QCOMPARE(QFileInfo::exists(new_path), !after.isNull());
+        if (!after.isNull()) {
+            QCOMPARE(read_file(new_path), after);
+        }
+        // The earlier file as it was, also when its alerts came over.
+        QCOMPARE(QFileInfo(old_path).lastModified(), old_before.lastModified());
+        if (!earlier.isNull() && earlier != "<folder>") {
+            QFile::setPermissions(old_path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            QCOMPARE(read_file(old_path), earlier == "<no access>" ? example : earlier);
+        }
+        if (outcome == alert_file::read_in_outcome::read_in) {
+            fake_alert_list list;
+            alert_table table;
+            QCOMPARE(file.load_alert_file(table, list), alert_file::load_outcome::loaded);
+            QCOMPARE(column(table, 0), (QStringList{"Pay rent", "Call the dentist"}));
+            // Read in once: the next start finds the file in its new place.
+            alert_file next(new_path, old_path);
+            write_file(old_path, records(3));
+            QCOMPARE(next.read_in_earlier(), alert_file::read_in_outcome::nothing);
+            QCOMPARE(read_file(new_path), example);
+        }
+    }
+
     void lf_file_is_saved_back_in_cr_lf() {
         write_file(path(), "a\n01-01-2027\n1:00:00 AM\nm\nb\n01-02-2027\n2:00:00 PM\n\n");
         load_run run(path());

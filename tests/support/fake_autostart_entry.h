@@ -7,7 +7,13 @@ namespace chimora::testing {
 class fake_autostart_entry : public autostart_entry {
   public:
     int writes = 0;
-    void write() override { ++writes; }
+    // Set: every write fails for this reason.
+    QString failure;
+    bool write(QString* why) override {
+        ++writes;
+        *why = failure;
+        return failure.isEmpty();
+    }
 };
 
 }  // namespace chimora::testing
