@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QLocalSocket>
 
+#include "desktop/instance_channel.h"
+
 #ifdef Q_OS_UNIX
 #include <QSocketNotifier>
 
@@ -21,25 +23,17 @@ namespace {
 // Out of descriptors: try again once a few may have been freed.
 constexpr int resume_ms = 250;
 
-bool from_this_user(int fd) {
-#ifdef Q_OS_LINUX
-    struct ucred peer {};
-    socklen_t size = sizeof peer;
-    return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == ::geteuid();
-#else
-    uid_t uid = 0;
-    gid_t gid = 0;
-    return ::getpeereid(fd, &uid, &gid) == 0 && uid == ::geteuid();
-#endif
-}
-
 QString error_text() {
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 #endif
 }  // namespace
 
-instance_listener::instance_listener(QObject* parent) : QObject(parent) {
+instance_listener::instance_listener(QObject* parent)
+    : instance_listener(instance_channel::this_user(), parent) {}
+
+instance_listener::instance_listener(QString user, QObject* parent)
+    : QObject(parent), user_(std::move(user)) {
 #ifdef Q_OS_UNIX
     resume_.setSingleShot(true);
     resume_.setInterval(resume_ms);
@@ -50,6 +44,13 @@ instance_listener::instance_listener(QObject* parent) : QObject(parent) {
 #else
     connect(&server_, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* socket = server_.nextPendingConnection()) {
+            // The pipe's access list already keeps others out; this holds where it cannot
+            // (an administrator, a pipe made before by someone else).
+            if (instance_channel::peer_user(socket->socketDescriptor()) != user_) {
+                socket->abort();
+                delete socket;
+                continue;
+            }
             adopt(socket);
         }
         // The server closes itself on a failed accept.
@@ -125,7 +126,7 @@ void instance_listener::accept_pending() {
             }
             return;
         }
-        if (!from_this_user(fd) || open_ >= most_connections) {
+        if (instance_channel::peer_user(fd) != user_ || open_ >= most_connections) {
             ::close(fd);
             continue;
         }

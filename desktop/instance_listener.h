@@ -24,6 +24,8 @@ class instance_listener : public QObject {
     static constexpr int most_connections = 8;
 
     explicit instance_listener(QObject* parent = nullptr);
+    // Hands on connections from user (as instance_channel names users) alone.
+    explicit instance_listener(QString user, QObject* parent = nullptr);
     ~instance_listener() override;
 
     // name: a socket path (Unix) or a pipe name (Windows). False, with the reason, when it
@@ -38,6 +40,7 @@ class instance_listener : public QObject {
 
   private:
     void adopt(QLocalSocket* socket);
+    QString user_;
     int open_ = 0;
 #ifdef Q_OS_UNIX
     void accept_pending();

@@ -1,6 +1,5 @@
 #include "desktop/single_instance.h"
 
-#include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
@@ -11,9 +10,7 @@
 
 #include <memory>
 
-#ifdef Q_OS_UNIX
-#include "desktop/private_folder.h"
-#endif
+#include "desktop/instance_channel.h"
 #include "store/private_folders.h"
 
 namespace chimora {
@@ -33,19 +30,6 @@ QString absolute_file_path(const QString& path) {
     const QFileInfo info(path);
     const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
     return folder.isEmpty() ? info.absoluteFilePath() : folder + u'/' + info.fileName();
-}
-
-QString make_server_name(const QString& alert_file_path, QString* why) {
-    const QByteArray key =
-        QCryptographicHash::hash(alert_file_path.toUtf8(), QCryptographicHash::Sha256).toHex();
-    const QString name = QStringLiteral("chimora-") + QString::fromLatin1(key.left(24));
-#ifdef Q_OS_UNIX
-    const QString folder = private_folder::find(why);
-    return folder.isEmpty() ? QString() : folder + u'/' + name;
-#else
-    Q_UNUSED(why);
-    return name;
-#endif
 }
 
 // Reads until `size` bytes have come or the deadline passes; never more than `size`.
@@ -68,7 +52,7 @@ single_instance::single_instance(const QString& alert_file_path, QObject* parent
     // The folder first, so that the key is the same however the path was spelled. It is the
     // alert file's, private like the file.
     make_private_folders(QFileInfo(lock_path_).absolutePath());
-    server_name_ = make_server_name(absolute_file_path(alert_file_path), &socket_problem_);
+    server_name_ = instance_channel::name(absolute_file_path(alert_file_path), &socket_problem_);
     // A lock is taken over only when no process holds it: at once when its process has gone,
     // and once it is a few seconds old when it cannot be read (cut short by a crash while it was
     // written). A running holder keeps its lock however old it is.
@@ -120,7 +104,9 @@ bool single_instance::ask_running_one_to_show() const {
     }
     QLocalSocket socket;
     socket.connectToServer(server_name_);
-    if (!socket.waitForConnected(answer_ms)) {
+    // Whoever else might hold the name is not told anything, nor believed.
+    if (!socket.waitForConnected(answer_ms) ||
+        instance_channel::peer_user(socket.socketDescriptor()) != instance_channel::this_user()) {
         return false;
     }
     socket.write(show_request);

@@ -11,9 +11,8 @@ class QLocalSocket;
 namespace chimora {
 
 // One running Chimora per alert file: two would fire every alert twice and overwrite each
-// other's saves. The lock sits next to the alert file; the running one listens on a local socket
-// named after the file's path, in a folder only this user can enter, and a later start asks it
-// to come on screen.
+// other's saves. The lock sits next to the alert file; the running one listens on the user's own
+// instance_channel for that file, and a later start asks it to come on screen.
 class single_instance : public QObject {
     Q_OBJECT
   public:

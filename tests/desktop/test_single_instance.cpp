@@ -15,6 +15,7 @@
 #include <atomic>
 #include <thread>
 
+#include "desktop/instance_channel.h"
 #include "desktop/instance_listener.h"
 #include "desktop/private_folder.h"
 #include "desktop/single_instance.h"
@@ -362,6 +363,38 @@ class test_single_instance : public QObject {
     }
 
 #endif
+
+    // Two users of one machine get channels of their own (Windows pipes share one namespace),
+    // and a running Chimora hands on connections from its own user alone.
+    void the_channel_is_the_users_own() {
+        const QString path = alert_path(QStringLiteral("users"));
+        QVERIFY(instance_channel::pipe_name(QStringLiteral("S-1-5-21-7-8-9-1001"), path) !=
+                instance_channel::pipe_name(QStringLiteral("S-1-5-21-7-8-9-1002"), path));
+        const QString user = instance_channel::this_user();
+        QVERIFY(!user.isEmpty());
+        QString why;
+        const QString name = instance_channel::name(path, &why);
+        QVERIFY2(!name.isEmpty(), qPrintable(why));
+#ifdef Q_OS_WIN
+        QCOMPARE(name, instance_channel::pipe_name(user, path));
+#endif
+        for (const QString& admitted : {QStringLiteral("S-1-5-21-7-8-9-1002"), user}) {
+            instance_listener listener(admitted);
+            QSignalSpy connected(&listener, &instance_listener::connected);
+            QVERIFY2(listener.listen(name, &why), qPrintable(why));
+            QLocalSocket client;
+            client.connectToServer(name);
+            QVERIFY(client.waitForConnected(3000));
+            QCOMPARE(instance_channel::peer_user(client.socketDescriptor()), user);
+            client.write("show\n");
+            if (admitted == user) {
+                QTRY_COMPARE(connected.count(), 1);
+            } else {
+                QTRY_COMPARE(client.state(), QLocalSocket::UnconnectedState);
+                QCOMPARE(connected.count(), 0);
+            }
+        }
+    }
 
     // A server that pours out bytes gets no more than an answer's worth read from it.
     void a_later_start_reads_a_bounded_answer() {

@@ -10,7 +10,7 @@ import unittest
 from datetime import datetime, timedelta
 from pathlib import Path
 
-from wine_desktop import CHIMORA_EXE, WineDesktop, wait_exit, windows_path
+from wine_desktop import CHIMORA_EXE, RUN_KEY, RUN_VALUE, WineDesktop, wait_exit, windows_path
 
 from chimora_driver import CONTROLS, MAIN, REMINDER, TRAY_MENU, WINDOWS, ChimoraTest, records
 from sound import write_tone
@@ -38,8 +38,7 @@ class WineDesktopTest(ChimoraTest):
 
     def setUp(self):
         self.desk.alert_file.unlink(missing_ok=True)
-        self.desk.wine("reg", "delete", r"HKLM\Software\Microsoft\Windows\CurrentVersion\Run",
-                       "/v", "Melquist's Chimora", "/f")
+        self.desk.wine("reg", "delete", RUN_KEY, "/v", RUN_VALUE, "/f")
         self.children = []
 
     def tearDown(self):
@@ -48,6 +47,7 @@ class WineDesktopTest(ChimoraTest):
         self.desk.wait_for(lambda: not self.desk.window(MAIN_TITLE), what="the main window to go")
 
     def start(self, data):
+        self.desk.alert_file.parent.mkdir(parents=True, exist_ok=True)
         self.desk.alert_file.write_bytes(data)
         child = self.desk.start_chimora()
         self.children.append(child)
@@ -77,8 +77,7 @@ class WineDesktopTest(ChimoraTest):
         self.assertIsNone(self.desk.window(MAIN_TITLE))
         self.assertEqual(self.desk.run_value(), f'"{windows_path(CHIMORA_EXE)}"')
         # Removed while it runs, the entry is written again at Quit.
-        self.desk.wine("reg", "delete", r"HKLM\Software\Microsoft\Windows\CurrentVersion\Run",
-                       "/v", "Melquist's Chimora", "/f")
+        self.desk.wine("reg", "delete", RUN_KEY, "/v", RUN_VALUE, "/f")
         self.assertIsNone(self.desk.run_value())
         # So is the alert file: Chimora keeps its list.
         self.desk.alert_file.unlink()

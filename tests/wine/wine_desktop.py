@@ -31,7 +31,8 @@ DESKTOP = (800, 600)
 # Wine's taskbar: the bottom 20 pixels; its notification area grows from the right end.
 TASKBAR_HEIGHT = 20
 TRAY_WIDTH = 120
-RUN_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Run"
+RUN_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Run"
+MACHINE_RUN_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Run"
 RUN_VALUE = "Melquist's Chimora"
 
 
@@ -53,6 +54,7 @@ class WineDesktop:
         self.rig = Rig(tray="none")
         self.prefix = None
         self.runtime_path = runtime_path
+        self._alert_file = None
 
     def __enter__(self):
         self.rig.start()
@@ -85,8 +87,26 @@ class WineDesktop:
             env["WINEPATH"] = ""
         return env
 
+    def unix_path(self, windows):
+        return Path(self.rig.run(["winepath", "-u", windows], env_extra=self.env(),
+                                 capture_output=True, text=True, check=True,
+                                 timeout=60).stdout.strip())
+
+    def folder(self, variable):
+        """The Unix path of the folder a variable of the prefix's environment names."""
+        windows = self.wine("cmd", "/c", f"echo %{variable}%").stdout.strip()
+        return self.unix_path(windows)
+
     @property
     def alert_file(self):
+        """The user's alert file, in the roaming folder."""
+        if self._alert_file is None:
+            self._alert_file = self.folder("APPDATA") / "Chimora" / "chimora.ini"
+        return self._alert_file
+
+    @property
+    def earlier_alert_file(self):
+        """Where the first version kept the alert file for everyone."""
         return self.prefix / "drive_c" / "chimora.ini"
 
     def spawn(self, args, **kw):
@@ -120,9 +140,9 @@ class WineDesktop:
         """The visible window with this title, or None."""
         return next((w for w in self.windows() if w.title == title), None)
 
-    def run_value(self):
-        """The data of the autostart value, or None."""
-        out = self.wine("reg", "query", RUN_KEY, "/v", RUN_VALUE).stdout
+    def run_value(self, key=RUN_KEY):
+        """The data of the autostart value (the user's, or under key), or None."""
+        out = self.wine("reg", "query", key, "/v", RUN_VALUE).stdout
         for line in out.splitlines():
             name, _, data = line.strip().partition("    REG_SZ    ")
             if name == RUN_VALUE:
