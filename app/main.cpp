@@ -75,10 +75,8 @@ int main(int argc, char* argv[]) {
     window.set_reminder_notices(notices.get());
     window.players().set_program(QCoreApplication::applicationDirPath() +
                                  QStringLiteral("/" CHIMORA_PLAYER_FROM_PROGRAM));
-    QObject::connect(&instance, &chimora::single_instance::show_requested, &window, [&window] {
-        window.run_show_command();
-        window.activateWindow();
-    });
+    QObject::connect(&instance, &chimora::single_instance::show_requested, &window,
+                     &chimora::main::bring_back);
     QObject::connect(&shutdown, &chimora::shutdown_requests::requested, &window,
                      &chimora::main::quit);
     // Any other way out of the event loop still unloads.

@@ -3,22 +3,18 @@
 #include <QString>
 #include <QWidget>
 
-#include "desktop/notify_icon_data.h"
-#include "desktop/tray_event.h"
 #include "forms/alert_entry_host.h"
-#include "forms/alert_file_keeper.h"
+#include "forms/alert_list_view.h"
+#include "forms/reminder_windows.h"
 #include "forms/window_slot.h"
 #include "schedule/alarm_host.h"
 #include "schedule/alarm_scan.h"
 #include "schedule/date_time_tests.h"
-#include "schedule/reminder_queue.h"
 #include "schedule/second_timer.h"
-#include "sound/player_pool.h"
-#include "store/alert_list.h"
+#include "store/alert_file_keeper.h"
 #include "store/alert_table.h"
 
 class QLabel;
-class QListWidget;
 class QMenu;
 class QPushButton;
 
@@ -29,19 +25,18 @@ class add_alert_frm;
 class alert_file;
 class autostart_entry;
 class clock;
-class remainder_frm;
 class reminder_notices;
+class tray_dock;
 class tray_layer;
 
 // The start-up window and hub: the list of pending alerts, the one-second timer, the tray menu
 // and the Close menu. Usually hidden behind its tray icon. Its names (main, List1, mnuPopup,
 // on_resize, ...) are the first version's: docs/ARCHITECTURE.md, "Glossary".
-class main : public QWidget, public alert_list, public alarm_host, public alert_entry_host {
+class main : public QWidget, public alarm_host, public alert_entry_host {
     Q_OBJECT
   public:
     main(const clock& source, alert_file& file, autostart_entry& autostart,
          QWidget* parent = nullptr);
-    ~main() override;
 
     // The start-up sequence: autostart entry, tray record, alert file, Timer1 on, then into
     // the tray (or on screen where there is no tray).
@@ -56,12 +51,11 @@ class main : public QWidget, public alert_list, public alarm_host, public alert_
     QString name_alert;
     QString audio_file_name;
 
-    bool is_day_passed(const QString& date1) const { return tests_.is_day_passed(date1); }
-    bool is_time_passed(const QString& time1) const { return tests_.is_time_passed(time1); }
-
     // alert_entry_host
     QDateTime now() const override { return tests_.now(); }
-    bool has_passed(const QString& date, const QString& test_time) const override;
+    bool has_passed(const QString& date, const QString& test_time) const override {
+        return tests_.has_passed(date, test_time);
+    }
     bool add_alert(const QString& name, const QString& date, const QString& time,
                    const QString& music) override;
     void show_now(const QString& name, const QString& music, const QDateTime& due) override;
@@ -70,39 +64,35 @@ class main : public QWidget, public alert_list, public alarm_host, public alert_
     void run_show_command() override;
     // Minimize to Systray.
     void minimize_to_tray();
-    // What the user did on the tray icon.
-    void tray_mouse(tray_event event);
+    // The user's own way back (Show, a double-click on the icon, a second start): the show
+    // command, and the keyboard with it.
+    void bring_back();
 
     // Notices that go with each reminder window from now on; null for none.
-    void set_reminder_notices(reminder_notices* notices);
+    void set_reminder_notices(reminder_notices* notices) { reminders_.set_notices(notices); }
 
     void show_add_alert();
     void show_about();
-
-    // alert_list
-    void clear_lines() override;
-    void add_line(const QString& line, const QString& repeat) override;
-    int selected_index() const override;
 
     // alarm_host
     void set_current_alert(const QString& name, const QString& music) override;
     void set_current_due(const QString& date, const QString& time) override;
     void show_reminder() override;
-    void set_timer_enabled(bool on) override;
-    void table_changed() override;
+    void set_timer_enabled(bool on) override { Timer1.set_enabled(on); }
+    void table_changed() override { keeper_.save(); }
     void prepare_reminder(const QString& music) override;
 
     alert_table& table() { return table_; }
     alarm_scan& scan() { return scan_; }
-    tray_layer& tray() { return *tray_; }
-    player_pool& players() { return players_; }
+    tray_layer& tray();
+    tray_dock& dock() { return *dock_; }
+    player_pool& players() { return reminders_.players(); }
     QWidget* reminder_window() const;
     QWidget* add_alert_window() const;
     QWidget* about_window() const;
-    reminder_queue& reminders() { return reminders_; }
-    int pending_reminders() const { return reminders_.waiting_count(); }
+    int pending_reminders() const { return reminders_.queue().waiting_count(); }
 
-    QListWidget* List1;
+    alert_list_view* List1;
     second_timer Timer1;
     QMenu* mnuPopup;
     QMenu* Quit_popup_mnu;
@@ -119,8 +109,6 @@ class main : public QWidget, public alert_list, public alarm_host, public alert_
 
   private:
     void on_resize();
-    void delete_selected_alert();
-    void show_waiting_count();
     void keep_reminder_above();
     void fit_title();
 
@@ -128,21 +116,17 @@ class main : public QWidget, public alert_list, public alarm_host, public alert_
     date_time_tests tests_;
     alarm_scan scan_;
     autostart_entry& autostart_;
-    tray_layer* tray_;
-    notify_icon_data tray_icon;
+    tray_dock* dock_;
     bool loaded_ = false;
     bool title_fitted_ = false;
     bool unloaded_ = false;
-    player_pool players_;
     // The current alert's date and time texts, taken with it by the next reminder.
     QString current_date_;
     QString current_time_;
-    reminder_queue reminders_;
+    reminder_windows reminders_;
     alert_file_keeper keeper_;
-    window_slot<remainder_frm> remainder_;
     window_slot<add_alert_frm> add_alert_;
     window_slot<about_frm> about_;
-    QPointer<reminder_notices> notices_;
 };
 
 }  // namespace chimora

@@ -36,6 +36,11 @@ bool date_time_tests::is_time_passed(const QString& time1, const QDateTime& at) 
     return !time || *time < now_of(at);
 }
 
+bool date_time_tests::has_passed(const QString& date1, const QString& test_time,
+                                 const QDateTime& at) {
+    return is_day_passed(date1, at) && is_time_passed(test_time, at);
+}
+
 bool date_time_tests::is_time_now(const QString& time1, const QDateTime& at) {
     const auto time = time_of_day::read(time1);
     return time && *time == now_of(at);

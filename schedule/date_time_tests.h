@@ -16,11 +16,15 @@ class date_time_tests {
 
     QDateTime now() const;
 
-    bool is_day_passed(QString date1) const { return is_day_passed(date1, now()); }
-    bool is_time_passed(QString time1) const { return is_time_passed(time1, now()); }
+    bool has_passed(const QString& date1, const QString& test_time) const {
+        return has_passed(date1, test_time, now());
+    }
 
     static bool is_day_passed(const QString& date1, const QDateTime& at);
     static bool is_time_passed(const QString& time1, const QDateTime& at);
+    // The add-alert dialog's test: both the day and the time of day (without a marker) have
+    // passed, each judged alone.
+    static bool has_passed(const QString& date1, const QString& test_time, const QDateTime& at);
     static bool is_time_now(const QString& time1, const QDateTime& at);
     static bool is_dated_today(const QString& date1, const QDateTime& at);
     // Its date and time of day are no later than `at`, to the second.

@@ -2,11 +2,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "desktop/tray_dock.h"
 #include "desktop/tray_layer.h"
+#include "forms/main.h"
 #include "store/alert_file.h"
 #include "support/fake_autostart_entry.h"
 #include "support/fake_clock.h"
-#include "forms/main.h"
 
 using namespace chimora;
 
@@ -58,7 +59,7 @@ class test_main_tray : public QObject {
         QFETCH(bool, menu_opens);
         window_->run_show_command();
         QVERIFY(!window_->tray().has_icon());
-        window_->tray_mouse(event);
+        window_->dock().tray_mouse(event);
         QCOMPARE(window_->mnuPopup->isVisible(), menu_opens);
         QVERIFY(window_->isVisible());
         QVERIFY(!window_->tray().has_icon());

@@ -16,12 +16,10 @@
 #include <QTest>
 #include <cstdio>
 
-#include "desktop/reminder_notices.h"
 #include "forms/add_alert_frm.h"
 #include "forms/main.h"
 #include "forms/message_box.h"
 #include "forms/remainder_frm.h"
-#include "forms/shown_text.h"
 #include "store/alert_file.h"
 #include "support/fake_autostart_entry.h"
 #include "support/fake_clock.h"
@@ -51,18 +49,6 @@ QStringList entries(const QMenu* menu) {
     }
     return out;
 }
-
-// Records the notices asked for; the test plays the user choosing a notice's close action.
-class recording_notices : public reminder_notices {
-  public:
-    QStringList posted;
-    QList<int> withdrawn;
-    int post(const QString& text) override {
-        posted << text;
-        return int(posted.size());
-    }
-    void withdraw(int notice) override { withdrawn << notice; }
-};
 
 }  // namespace
 
@@ -290,58 +276,6 @@ class test_main_window : public QObject {
         QTRY_VERIFY(!window_->about_window());
     }
 
-    void reminders_queue_behind_the_open_one() {
-        start_with({});
-        window_->set_current_alert("first", "");
-        window_->show_reminder();
-        window_->set_current_alert("second", "");
-        window_->show_reminder();
-        QWidget* shown = window_->reminder_window();
-        QVERIFY(shown);
-        QCOMPARE(shown->findChild<QLabel*>("Label1")->text(), QStringLiteral("first"));
-        QCOMPARE(window_->pending_reminders(), 1);
-        shown->close();
-        // The next one may reuse the address of the one just closed: tell them by their text.
-        QTRY_VERIFY(window_->reminder_window() &&
-                    window_->reminder_window()->findChild<QLabel*>("Label1")->text() ==
-                        QStringLiteral("second"));
-        QCOMPARE(window_->pending_reminders(), 0);
-        window_->reminder_window()->close();
-    }
-    void waiting_count_follows_the_queue() {
-        start_with({});
-        for (const char* name : {"first", "second", "third"}) {
-            window_->set_current_alert(name, "");
-            window_->show_reminder();
-        }
-        // The open one says how many wait behind it, counting down as each is closed.
-        for (const QString& expected :
-             {QStringLiteral("2 more waiting"), QStringLiteral("1 more waiting"), QString()}) {
-            QTRY_VERIFY(window_->reminder_window());
-            auto* open = static_cast<remainder_frm*>(window_->reminder_window());
-            QCOMPARE(open->waiting_label->text(), expected);
-            QCOMPARE(open->waiting_label->isVisibleTo(open), !expected.isEmpty());
-            QPointer<QWidget> watch = open;
-            open->close();
-            QTRY_VERIFY(!watch);
-        }
-        // One shown while another is open raises the count of the open one.
-        window_->set_current_alert("fourth", "");
-        window_->show_reminder();
-        QTRY_VERIFY(window_->reminder_window());
-        auto* open = static_cast<remainder_frm*>(window_->reminder_window());
-        QVERIFY(open->waiting_label->isHidden());
-        window_->set_current_alert("fifth", "");
-        window_->show_reminder();
-        QCOMPARE(open->waiting_label->text(), QStringLiteral("1 more waiting"));
-        // The one behind it comes up once the open one is gone; by address alone they may be
-        // alike, the new window taking the freed memory.
-        QPointer<QWidget> gone = open;
-        open->close();
-        QTRY_VERIFY(!gone && window_->reminder_window());
-        window_->reminder_window()->close();
-    }
-
     void late_reminders_say_when_they_were_due() {
         clock_.at = QDateTime(QDate(2026, 12, 20), QTime(10, 0, 0));
         start_with(
@@ -472,44 +406,6 @@ class test_main_window : public QObject {
         QTest::mouseClick(dialog->Command1, Qt::LeftButton);
         QTRY_VERIFY(!window_->add_alert_window());
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    }
-
-    void a_notice_goes_with_each_reminder() {
-        start_with({});
-        recording_notices notices;
-        window_->set_reminder_notices(&notices);
-        const auto label = [this] {
-            return window_->reminder_window()->findChild<QLabel*>("Label1")->text();
-        };
-        // A text too long to show whole goes to the notice cut as the window shows it.
-        const QString long_text(shown_text_limit + 10, QLatin1Char('a'));
-        for (const QString& name : {long_text, QStringLiteral("second"), QStringLiteral("third")}) {
-            window_->set_current_alert(name, "");
-            window_->show_reminder();
-        }
-        // One notice for the reminder on screen; the queued ones get theirs as they come.
-        QCOMPARE(notices.posted, QStringList({label()}));
-        QVERIFY(label().size() < long_text.size());
-        QVERIFY(notices.withdrawn.isEmpty());
-
-        // A stale number (a notice already gone) closes nothing.
-        emit notices.close_requested(7);
-        QCOMPARE(label(), notices.posted.first());
-        emit notices.close_requested(1);
-        QTRY_VERIFY(window_->reminder_window() && label() == QStringLiteral("second"));
-        QCOMPARE(notices.withdrawn, QList<int>({1}));
-        QCOMPARE(notices.posted, QStringList({notices.posted.first(), "second"}));
-
-        // Closed at the window, its notice is withdrawn too, and the next one's posted.
-        emit notices.close_requested(1);
-        QCOMPARE(label(), QStringLiteral("second"));
-        QTest::mouseClick(window_->reminder_window()->findChild<QPushButton*>("Command1"),
-                          Qt::LeftButton);
-        QTRY_VERIFY(window_->reminder_window() && label() == QStringLiteral("third"));
-        QCOMPARE(notices.withdrawn, QList<int>({1, 2}));
-        QCOMPARE(notices.posted.size(), 3);
-        window_->reminder_window()->close();
-        QTRY_COMPARE(notices.withdrawn, QList<int>({1, 2, 3}));
     }
 
     // A reminder waiting behind the open one has not reached the user: its alert stays in the

@@ -2,10 +2,10 @@
 
 #include <QList>
 
+#include "forms/alert_entry_host.h"
 #include "schedule/date_time_tests.h"
 #include "store/alert_table.h"
 #include "support/fake_alert_list.h"
-#include "forms/alert_entry_host.h"
 
 namespace chimora::testing {
 
@@ -26,8 +26,7 @@ class fake_alert_entry_host : public alert_entry_host {
 
     QDateTime now() const override { return at; }
     bool has_passed(const QString& date, const QString& test_time) const override {
-        return date_time_tests::is_day_passed(date, at) &&
-               date_time_tests::is_time_passed(test_time, at);
+        return date_time_tests::has_passed(date, test_time, at);
     }
     bool add_alert(const QString& name, const QString& date, const QString& time,
                    const QString& music) override {

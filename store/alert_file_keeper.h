@@ -1,28 +1,32 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
+#include <QString>
+#include <functional>
 
 #include "store/alert_file.h"
 #include "store/alert_file_watch.h"
-
-class QWidget;
+#include "store/alert_record.h"
 
 namespace chimora {
 
 class alert_list;
 class alert_table;
-class reminder_queue;
 
 // Keeps the alert table and the alert file in step: the file is read at start and again whenever
 // it is no longer what Chimora last read or wrote, and written after every change together with
-// the reminders still waiting. The user hears once of a file that cannot be read or saved, of
-// the copy kept of a file that could not be read whole, and of an earlier version's file read in.
+// the reminders still waiting. What the user must hear (a file that cannot be read or saved, the
+// copy kept of a file that could not be read whole, an earlier version's file read in) is handed
+// out once as `notice`; showing it is the window's business.
 class alert_file_keeper : public QObject {
     Q_OBJECT
   public:
-    // Messages are shown over window.
+    // The reminders that have come due and wait to be shown, first in the file.
+    using waiting_source = std::function<QList<alert_record>()>;
+
     alert_file_keeper(alert_file& file, alert_table& table, alert_list& list,
-                      const reminder_queue& reminders, QWidget& window);
+                      waiting_source waiting);
 
     // Fills the empty table and list from the file and starts watching it.
     void load();
@@ -31,9 +35,17 @@ class alert_file_keeper : public QObject {
     // the table now follows it.
     bool sync(bool quick = false);
 
+    // The user's changes, made on what the file holds now and saved at once. add_alert is false
+    // on a full table; a delete is dropped when the list changed under the user's pick.
+    bool add_alert(const QString& name, const QString& date, const QString& time,
+                   const QString& music);
+    void delete_selected_alert();
+
   signals:
     // The table was read again and holds alerts.
     void reread();
+    // Something the user must be told about the file.
+    void notice(const QString& text);
 
   private:
     void tell_unreadable();
@@ -43,8 +55,7 @@ class alert_file_keeper : public QObject {
     alert_file& file_;
     alert_table& table_;
     alert_list& list_;
-    const reminder_queue& reminders_;
-    QWidget& window_;
+    waiting_source waiting_;
     alert_file_watch watch_;
     bool loaded_ = false;
     bool save_warned_ = false;

@@ -1,22 +1,16 @@
-#include "forms/alert_file_keeper.h"
+#include "store/alert_file_keeper.h"
 
 #include <QDir>
+#include <utility>
 
-#include "forms/message_box.h"
-#include "schedule/reminder_queue.h"
 #include "store/alert_file.h"
 #include "store/alert_table.h"
 
 namespace chimora {
 
 alert_file_keeper::alert_file_keeper(alert_file& file, alert_table& table, alert_list& list,
-                                     const reminder_queue& reminders, QWidget& window)
-    : file_(file),
-      table_(table),
-      list_(list),
-      reminders_(reminders),
-      window_(window),
-      watch_(file.path()) {
+                                     waiting_source waiting)
+    : file_(file), table_(table), list_(list), waiting_(std::move(waiting)), watch_(file.path()) {
     connect(&watch_, &alert_file_watch::changed, this, [this] { sync(); });
 }
 
@@ -37,12 +31,12 @@ void alert_file_keeper::load() {
 }
 
 void alert_file_keeper::save() {
-    bool saved = file_.save_alert_file(table_, reminders_.waiting());
+    bool saved = file_.save_alert_file(table_, waiting_());
     if (!saved && file_.stale()) {
         // Someone else's version is read first; what it now holds is saved with the waiting
         // reminders.
         sync();
-        saved = file_.save_alert_file(table_, reminders_.waiting());
+        saved = file_.save_alert_file(table_, waiting_());
     }
     watch_.rewatch();
     tell_of_kept_copy();
@@ -55,8 +49,8 @@ void alert_file_keeper::save() {
     }
     // Once per run of failures; the next change tries again.
     save_warned_ = true;
-    message_box::notify(&window_, QStringLiteral("The alerts could not be saved to %1: %2")
-                                      .arg(QDir::toNativeSeparators(file_.path()), file_.error()));
+    emit notice(QStringLiteral("The alerts could not be saved to %1: %2")
+                    .arg(QDir::toNativeSeparators(file_.path()), file_.error()));
 }
 
 bool alert_file_keeper::sync(bool quick) {
@@ -65,7 +59,7 @@ bool alert_file_keeper::sync(bool quick) {
     }
     // What was entered while the file could not be read is saved as soon as it can be.
     const bool unsaved = file_.saves_blocked();
-    const alert_file::load_outcome read = file_.reload(table_, list_, reminders_.waiting());
+    const alert_file::load_outcome read = file_.reload(table_, list_, waiting_());
     if (read == alert_file::load_outcome::unreadable) {
         if (!unreadable_told_) {
             tell_unreadable();
@@ -85,13 +79,33 @@ bool alert_file_keeper::sync(bool quick) {
     return true;
 }
 
+bool alert_file_keeper::add_alert(const QString& name, const QString& date, const QString& time,
+                                  const QString& music) {
+    sync();
+    if (!table_.append_alert(list_, name, date, time, music)) {
+        return false;
+    }
+    save();
+    return true;
+}
+
+void alert_file_keeper::delete_selected_alert() {
+    // The line was picked in a list that no longer is the file's: the user picks again.
+    if (sync()) {
+        return;
+    }
+    const int before = table_.alert_count;
+    table_.delete_selected_alert(list_);
+    if (table_.alert_count != before) {
+        save();
+    }
+}
+
 void alert_file_keeper::tell_unreadable() {
     unreadable_told_ = true;
-    message_box::notify(
-        &window_,
-        QStringLiteral("The alert file %1 could not be read: %2\n\nIt is left as it is. "
-                       "Alerts added meanwhile are saved to it once it can be read again.")
-            .arg(QDir::toNativeSeparators(file_.path()), file_.error()));
+    emit notice(QStringLiteral("The alert file %1 could not be read: %2\n\nIt is left as it is. "
+                               "Alerts added meanwhile are saved to it once it can be read again.")
+                    .arg(QDir::toNativeSeparators(file_.path()), file_.error()));
 }
 
 void alert_file_keeper::tell_of_read_in(alert_file::read_in_outcome outcome) {
@@ -101,25 +115,22 @@ void alert_file_keeper::tell_of_read_in(alert_file::read_in_outcome outcome) {
         case alert_file::read_in_outcome::nothing:
             return;
         case alert_file::read_in_outcome::read_in:
-            message_box::notify(&window_,
-                                QStringLiteral("The alerts of %1 have been read in. From now on "
-                                               "Chimora keeps your alerts in %2.\n\n%1 is left "
-                                               "as it was and is no longer read.")
-                                    .arg(earlier, now));
+            emit notice(QStringLiteral("The alerts of %1 have been read in. From now on "
+                                       "Chimora keeps your alerts in %2.\n\n%1 is left "
+                                       "as it was and is no longer read.")
+                            .arg(earlier, now));
             return;
         case alert_file::read_in_outcome::refused:
-            message_box::notify(&window_,
-                                QStringLiteral("The alert file of an earlier Chimora, %1, could "
-                                               "not be read: %3\n\nIt is left as it is. Chimora "
-                                               "keeps your alerts in %2.")
-                                    .arg(earlier, now, file_.error()));
+            emit notice(QStringLiteral("The alert file of an earlier Chimora, %1, could "
+                                       "not be read: %3\n\nIt is left as it is. Chimora "
+                                       "keeps your alerts in %2.")
+                            .arg(earlier, now, file_.error()));
             return;
         case alert_file::read_in_outcome::failed:
-            message_box::notify(&window_,
-                                QStringLiteral("The alerts of %1 could not be saved to %2: "
-                                               "%3\n\n%1 is left as it is and is read in again "
-                                               "at the next start.")
-                                    .arg(earlier, now, file_.error()));
+            emit notice(QStringLiteral("The alerts of %1 could not be saved to %2: "
+                                       "%3\n\n%1 is left as it is and is read in again "
+                                       "at the next start.")
+                            .arg(earlier, now, file_.error()));
             return;
     }
 }
@@ -129,10 +140,9 @@ void alert_file_keeper::tell_of_kept_copy() {
     if (copy.isEmpty()) {
         return;
     }
-    message_box::notify(
-        &window_, QStringLiteral("Part of the alert file %1 could not be read as it was. The file "
-                                 "as it was is kept whole in %2.")
-                      .arg(QDir::toNativeSeparators(file_.path()), QDir::toNativeSeparators(copy)));
+    emit notice(QStringLiteral("Part of the alert file %1 could not be read as it was. The file "
+                               "as it was is kept whole in %2.")
+                    .arg(QDir::toNativeSeparators(file_.path()), QDir::toNativeSeparators(copy)));
 }
 
 }  // namespace chimora

@@ -3,17 +3,15 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QWidget>
+#include <memory>
 #ifdef Q_OS_UNIX
 #include <sys/resource.h>
 
 #include <csignal>
 #endif
 
-#include "forms/alert_file_keeper.h"
-#include "forms/message_box.h"
-#include "schedule/reminder_queue.h"
 #include "store/alert_file.h"
+#include "store/alert_file_keeper.h"
 #include "store/alert_table.h"
 #include "support/fake_alert_list.h"
 #include "support/scratch_user.h"
@@ -38,8 +36,16 @@ class test_alert_file_keeper : public QObject {
     QStringList messages_;
     alert_table table_;
     fake_alert_list list_;
-    reminder_queue reminders_{[](const alert_record&) -> QObject* { return nullptr; }};
-    QWidget window_;
+    QList<alert_record> waiting_;
+
+    // A keeper whose notices are written down as the user would be shown them.
+    std::unique_ptr<alert_file_keeper> keeper_for(alert_file& file) {
+        auto keeper =
+            std::make_unique<alert_file_keeper>(file, table_, list_, [this] { return waiting_; });
+        connect(keeper.get(), &alert_file_keeper::notice, this,
+                [this](const QString& text) { messages_ << text; });
+        return keeper;
+    }
 
     QString path() const { return dir_.filePath(QStringLiteral("chimora.ini")); }
 
@@ -70,11 +76,8 @@ class test_alert_file_keeper : public QObject {
         messages_.clear();
         table_ = alert_table();
         list_.lines.clear();
+        waiting_.clear();
         QFile::remove(path());
-        message_box::set_hook([this](QWidget*, const QString& text) { messages_ << text; });
-    }
-    void cleanup() {
-        message_box::set_hook(nullptr);
     }
 
     void a_failing_save_is_told_once_until_one_succeeds() {
@@ -82,7 +85,8 @@ class test_alert_file_keeper : public QObject {
         QSKIP("the full disk is made with a file size limit");
 #endif
         alert_file file(path());
-        alert_file_keeper keeper(file, table_, list_, reminders_, window_);
+        const auto kept = keeper_for(file);
+        alert_file_keeper& keeper = *kept;
         keeper.load();
         table_.append_alert(list_, "Tea", "01-01-2027", "1:00:00 AM", "");
         keeper.save();
@@ -121,7 +125,8 @@ class test_alert_file_keeper : public QObject {
         QVERIFY(QDir().mkpath(folder));
         QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         alert_file file(folder + QStringLiteral("/chimora.ini"));
-        alert_file_keeper keeper(file, table_, list_, reminders_, window_);
+        const auto kept = keeper_for(file);
+        alert_file_keeper& keeper = *kept;
         keeper.load();
         table_.append_alert(list_, "Tea", "01-01-2027", "1:00:00 AM", "");
         keeper.save();
@@ -145,8 +150,7 @@ class test_alert_file_keeper : public QObject {
         const QString place = dir_.filePath(QStringLiteral("roaming/Chimora/chimora.ini"));
         {
             alert_file file(place, earlier);
-            alert_file_keeper keeper(file, table_, list_, reminders_, window_);
-            keeper.load();
+            keeper_for(file)->load();
         }
         QCOMPARE(list_.lines.size(), 1);
         QCOMPARE(messages_.size(), 1);
@@ -156,8 +160,7 @@ class test_alert_file_keeper : public QObject {
         table_ = alert_table();
         list_.lines.clear();
         alert_file file(place, earlier);
-        alert_file_keeper keeper(file, table_, list_, reminders_, window_);
-        keeper.load();
+        keeper_for(file)->load();
         QCOMPARE(list_.lines.size(), 1);
         QCOMPARE(messages_.size(), 1);
         QDir(dir_.filePath(QStringLiteral("roaming"))).removeRecursively();
@@ -167,7 +170,8 @@ class test_alert_file_keeper : public QObject {
         const QString path = dir_.filePath(QStringLiteral("folder.ini"));
         QVERIFY(QDir().mkpath(path));
         alert_file file(path);
-        alert_file_keeper keeper(file, table_, list_, reminders_, window_);
+        const auto kept = keeper_for(file);
+        alert_file_keeper& keeper = *kept;
         keeper.load();
         QCOMPARE(messages_.size(), 1);
         QVERIFY2(messages_[0].contains(QStringLiteral("could not be read")),
@@ -178,6 +182,41 @@ class test_alert_file_keeper : public QObject {
         QCOMPARE(messages_.size(), 1);
         QVERIFY(QFileInfo(path).isDir());
         QDir(path).removeRecursively();
+    }
+
+    // An add or a delete is made on what the file holds now, written with the waiting reminders
+    // first; a delete picked in a list the file has changed under is dropped.
+    void user_changes_start_from_the_file_on_disk_data() {
+        QTest::addColumn<bool>("add");
+        QTest::addColumn<QByteArray>("added");
+        QTest::newRow("add") << true << QByteArray("New\r\n01-04-2027\r\n1:00:00 AM\r\n\r\n");
+        QTest::newRow("delete") << false << QByteArray();
+    }
+    void user_changes_start_from_the_file_on_disk() {
+        QFETCH(bool, add);
+        QFETCH(QByteArray, added);
+        const QByteArray waiting = "Due\r\n01-01-2027\r\n1:00:00 AM\r\n\r\n";
+        const QByteArray edited = "Edit\r\n01-03-2027\r\n1:00:00 AM\r\n\r\n";
+        alert_file file(path());
+        const auto keeper = keeper_for(file);
+        keeper->load();
+        QVERIFY(keeper->add_alert("Old", "01-02-2027", "1:00:00 AM", ""));
+        waiting_ = {{"Due", "01-01-2027", "1:00:00 AM", ""}};
+        // Another program rewrites the file; the watch has not told of it yet.
+        QFile out(path());
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(waiting + edited);
+        out.close();
+        if (add) {
+            QVERIFY(keeper->add_alert("New", "01-04-2027", "1:00:00 AM", ""));
+        } else {
+            keeper->delete_selected_alert();
+        }
+        QCOMPARE(read_all(path()), waiting + edited + added);
+        QCOMPARE(table_.alert_names[0], QStringLiteral("Edit"));
+        QCOMPARE(list_.lines.size(), int(table_.alert_count));
+        QCOMPARE(list_.lines.first(), table_.make_alert_line(0));
+        QVERIFY(messages_.isEmpty());
     }
 };
 
