@@ -6,6 +6,7 @@
 #include "store/alert_table.h"
 #include "support/fake_alert_list.h"
 #include "support/fake_clock.h"
+#include "support/zone_from_tz.h"
 
 using namespace chimora;
 using chimora::testing::fake_alert_list;
@@ -261,6 +262,8 @@ class test_alarm_scan_repeating : public QObject {
 
     // The test runs with TZ=CET-1CEST,M3.5.0,M10.5.0/3.
     void across_daylight_saving_changes() {
+        if (!chimora::test::zone_from_tz_in_effect())
+            QSKIP("The C library here does not follow the rules given in TZ");
         rig r;
         r.add_repeating("Gap", "03-28-2027", "2:30:00 AM", "daily");
         r.clock.at = QDateTime(QDate(2027, 3, 28), QTime(1, 59, 59));

@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "schedule/repeat_rule.h"
+#include "support/zone_from_tz.h"
 
 using chimora::next_occurrence;
 using chimora::repeat_rule;
@@ -118,9 +119,10 @@ class test_repeat_rule : public QObject {
     // The test runs with TZ=CET-1CEST,M3.5.0,M10.5.0/3: the clocks go forward on 28 March 2027
     // at 02:00 and back on 31 October 2027 at 03:00.
     void across_daylight_saving_changes() {
+        if (!chimora::test::zone_from_tz_in_effect())
+            QSKIP("The C library here does not follow the rules given in TZ");
         const QDateTime before_gap = at("2027-03-28", {1, 59, 59});
         const QDateTime after_gap = before_gap.addSecs(1);
-        QCOMPARE(after_gap.time(), QTime(3, 0));  // the zone is in effect
         // Fired on the day the clocks go forward: 9:00 the next day, 23 hours on.
         const QDateTime fired = at("2027-03-27", {9, 0});
         const QDate next = next_occurrence(repeat_rule::daily, fired.date(), {9, 0}, fired);
