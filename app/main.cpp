@@ -4,6 +4,7 @@
 
 #include "app/icon_files_engine.h"
 #include "desktop/autostart_entry.h"
+#include "desktop/focus_keeper.h"
 #include "desktop/reminder_notices.h"
 #include "desktop/session_platform.h"
 #include "desktop/shutdown_requests.h"
@@ -70,6 +71,10 @@ int main(int argc, char* argv[]) {
     if (chimora::on_native_wayland()) {
         notices = chimora::reminder_notices::for_session();
     }
+
+    // Before any window shows: some compositors must be told which windows leave the keyboard
+    // where the user is typing.
+    const std::unique_ptr<chimora::focus_keeper> keeper = chimora::focus_keeper::for_session();
 
     chimora::main window(clock, file, *autostart);
     window.set_reminder_notices(notices.get());

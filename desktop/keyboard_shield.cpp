@@ -1,5 +1,7 @@
 #include "desktop/keyboard_shield.h"
 
+#include "desktop/focus_keeper.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
@@ -14,6 +16,13 @@ keyboard_shield::keyboard_shield(QWidget& window) : QObject(&window), window_(&w
 
 bool keyboard_shield::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    // Where new windows never get the keyboard by themselves, the user has come to this one
+    // when it becomes active, as after a click that the X server gave the window beneath it.
+    if (type == QEvent::WindowActivate && watched == window_ &&
+        focus_keeper::windows_wait_for_the_user()) {
+        qApp->removeEventFilter(this);
+        return false;
+    }
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease &&
         type != QEvent::ShortcutOverride && type != QEvent::MouseButtonPress) {
         return false;

@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include "desktop/autostart_entry.h"
+#include "desktop/focus_keeper.h"
 #include "desktop/hide_taskbar_button.h"
 #include "desktop/in_sight_window.h"
 #include "desktop/leave_minimised.h"
@@ -220,7 +221,7 @@ void main::minimize_to_tray() {
 
 void main::bring_back() {
     run_show_command();
-    activateWindow();
+    focus_keeper::give_keyboard(*this);
 }
 
 bool main::add_alert(const QString& name, const QString& date, const QString& time,
@@ -238,7 +239,7 @@ void main::show_add_alert() {
         // The keyboard goes back to this window when it is on screen, for keyboard-only use.
         connect(dialog, &QDialog::finished, this, [this] {
             if (isVisible()) {
-                activateWindow();
+                focus_keeper::give_keyboard(*this);
             }
         });
         return dialog;

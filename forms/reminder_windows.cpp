@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <utility>
 
+#include "desktop/focus_keeper.h"
 #include "desktop/reminder_notices.h"
 #include "forms/remainder_frm.h"
 #include "forms/shown_text.h"
@@ -40,7 +41,7 @@ void reminder_windows::raise_open(bool take_keyboard) {
     if (remainder_frm* shown = open()) {
         shown->raise();
         if (take_keyboard) {
-            shown->activateWindow();
+            focus_keeper::give_keyboard(*shown);
         }
     }
 }

@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "desktop/focus_keeper.h"
+
 namespace chimora {
 
 // A secondary window that exists at most once: created (and loaded) when first shown, destroyed
@@ -21,7 +23,7 @@ class window_slot {
             window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
             window_->show();
             window_->raise();
-            window_->activateWindow();
+            focus_keeper::give_keyboard(*window_);
         }
         return window_;
     }

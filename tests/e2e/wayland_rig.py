@@ -14,6 +14,7 @@ import socket
 import struct
 import subprocess
 import tempfile
+import time
 import unittest
 from pathlib import Path
 from typing import NamedTuple
@@ -426,6 +427,37 @@ class DesktopTest(ChimoraTest):
             window = self.rig.desktop_window(title, pid)
             return window if window and window.focus else None
         return self.wait_for(focused, what=f"{title} to have the keyboard")
+
+    def type_while_it_appears(self, appear, appeared, words_after=6, timeout=20):
+        """Types into the terminal a word at a time, as a user goes on typing: from just before
+        appear() (which makes a window come) until words_after more words have been typed
+        after appeared() first returns something. Lines of a few words each, as fast as the
+        compositor takes them (the terminal's line holds at most 4095 characters). The
+        terminal must get every line whole and in order. Returns appeared()'s value."""
+        self.focus_terminal()
+        before = len(self.rig.typed_lines(self.typed))
+        text, seen, after = "", None, 0
+        deadline = time.monotonic() + timeout
+        appear()
+        for count in itertools.count(1):
+            if after >= words_after:
+                break
+            key = f"w{count}" + ("\n" if count % 10 == 0 else " ")
+            self.rig.type(key)
+            text += key
+            if seen:
+                after += 1
+            else:
+                seen = appeared()
+            if time.monotonic() > deadline:
+                self.fail(f"nothing came within {timeout} s while typing")
+        self.rig.type("\n")
+        lines = (text + "\n").splitlines()
+        self.wait_for(lambda: len(self.rig.typed_lines(self.typed)) >= before + len(lines),
+                      timeout=5, what="the lines typed in the terminal")
+        self.assertEqual(self.rig.typed_lines(self.typed)[before:], lines,
+                         "keys typed while the window came were lost or went elsewhere")
+        return seen
 
     def assert_in_sight(self, app, title, face, text, shot):
         """The program's window is on screen, above the terminal (and the reminder above the
