@@ -1,5 +1,6 @@
 #include "forms/add_alert_frm.h"
 
+#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,14 +17,17 @@
 
 #include "desktop/hide_taskbar_button.h"
 #include "desktop/in_sight_window.h"
-#include "schedule/decimal_field.h"
 #include "forms/alert_entry_host.h"
-#include "schedule/alert_moment.h"
 #include "forms/controls.h"
 #include "forms/file_chooser.h"
 #include "forms/laid_out_font.h"
 #include "forms/message_box.h"
+#include "forms/repeat_texts.h"
 #include "forms/twips.h"
+#include "schedule/alert_moment.h"
+#include "schedule/calendar_date.h"
+#include "schedule/decimal_field.h"
+#include "schedule/repeat_rule.h"
 
 namespace chimora {
 
@@ -132,12 +136,24 @@ add_alert_frm::add_alert_frm(alert_entry_host& host, QWidget* parent)
     music_file_label =
         make_label(this, "music_file_label", QString(), twips_rect(1860, 4965, 2475, 255));
     music_file_label->hide();
+    // In the room right of "Play music...", level with it and clear of the file name below.
+    repeat_combo = new QComboBox(this);
+    repeat_combo->setObjectName(QStringLiteral("repeat_combo"));
+    repeat_combo->setGeometry(twips_rect(3015, 4650, 1275, 315));
+    repeat_combo->setAccessibleName(tr("Repeat"));
+    for (const repeat_rule rule : repeat_rules) {
+        repeat_combo->addItem(repeat_texts::entry(rule), repeat_rule_word(rule));
+    }
+    repeat_combo->setItemData(int(repeat_rule::weekdays), tr("Monday to Friday"), Qt::ToolTipRole);
+    // The entries read whole in the list that opens, also where the closed box cuts them.
+    repeat_combo->view()->setMinimumWidth(repeat_combo->view()->sizeHintForColumn(0) + 8);
     add = make_button(this, "add", QStringLiteral("&Add Alert"), twips_rect(720, 5280, 1215, 495));
     Command1 =
         make_button(this, "Command1", QStringLiteral("&Cancel"), twips_rect(2160, 5280, 1215, 495));
 
     setTabOrder(alert_name_text, music);
-    setTabOrder(music, add);
+    setTabOrder(music, repeat_combo);
+    setTabOrder(repeat_combo, add);
     setTabOrder(add, Command1);
     setTabOrder(Command1, Calendar1);
     setTabOrder(Calendar1, hrs_combo);
@@ -203,6 +219,10 @@ void add_alert_frm::choose_music() {
         return;
     }
     music_path_ = chosen;
+    show_music_file();
+}
+
+void add_alert_frm::show_music_file() {
     const QString shown = QDir::toNativeSeparators(music_path_);
     // One line: a line break in the name shows as a blank.
     QString file_name = QFileInfo(music_path_).fileName();
@@ -240,14 +260,98 @@ void add_alert_frm::add_alert() {
     QString name = alert_name_text->text();
     name.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
 
+    const repeat_rule rule = repeat_rules[std::max(0, repeat_combo->currentIndex())];
+    alert_entry entry{{name, moment.date, moment.time, music_path_}, {}};
+    if (rule != repeat_rule::never) {
+        // The series keeps its own day (the 31st of a month, 29 February) through an edit that
+        // leaves the rule and the date as they were.
+        const bool kept = editing_ && edited_.repeat.rule == repeat_rule_word(rule) &&
+                          edited_.alert.date == moment.date;
+        entry.repeat = {repeat_rule_word(rule), kept ? edited_.repeat.anchor : moment.date};
+    }
+    bool stored = true;
     // The test time has no marker, so its hour is read on the 24-hour clock as written.
     if (host_.has_passed(moment.date, moment.test_time)) {
         host_.show_now(name, music_path_, alert_moment::read(moment.date, moment.time));
-    } else if (!host_.add_alert(name, moment.date, moment.time, music_path_)) {
+        // Shown now; a series goes on from its next occurrence.
+        entry.alert.date = next_occurrence_date(entry.repeat, moment.time, host_.now());
+        stored = !entry.alert.date.isEmpty();
+    }
+    if (editing_) {
+        switch (host_.save_edit(edited_, edited_slot_, stored ? &entry : nullptr)) {
+            case alert_table::edit_result::replaced:
+                break;
+            case alert_table::edit_result::series_updated:
+                message_box::show(this, tr("The alert came due while it was being edited. Its "
+                                           "reminder was shown, and the changes apply from its "
+                                           "next time on."));
+                break;
+            case alert_table::edit_result::added:
+                message_box::show(this, tr("The alert being edited is no longer in the list (it "
+                                           "came due, was deleted or was changed elsewhere). "
+                                           "The edited alert is added as a new one."));
+                break;
+            case alert_table::edit_result::full:
+                message_box::show(this, table_full_message());
+                return;
+        }
+    } else if (stored && !host_.add_alert(entry.alert.name, entry.alert.date, entry.alert.time,
+                                          entry.alert.music, entry.repeat)) {
         message_box::show(this, table_full_message());
         return;
     }
     close();
+}
+
+void add_alert_frm::edit(int slot, const alert_entry& entry) {
+    editing_ = true;
+    edited_slot_ = slot;
+    edited_ = entry;
+    setWindowTitle(tr("Edit Alert..."));
+    add->setText(tr("&Save"));
+    add->setAccessibleName(tr("Save"));
+    alert_name_text->setText(entry.alert.name);
+    if (const auto day = calendar_date::read(entry.alert.date)) {
+        Calendar1->setSelectedDate(QDate(int(day->year), int(day->month), int(day->day)));
+    }
+    // The time text as it is written: 9:05:07 PM, or 21:05:07 with no marker. A number the
+    // lists have picks its entry; anything else stands in the box as written, for Save to judge.
+    const QString& time = entry.alert.time;
+    const qsizetype blank = time.indexOf(QLatin1Char(' '));
+    const QStringList fields = time.first(blank < 0 ? time.size() : blank).split(QLatin1Char(':'));
+    QComboBox* boxes[] = {hrs_combo, mins_combo, secs_combo};
+    for (int k = 0; k < 3; ++k) {
+        const QString field = k < fields.size() ? fields[k] : QString();
+        const std::optional<qint64> number = read_decimal_field(field);
+        const int entry_index = number && *number <= 59
+                                    ? boxes[k]->findText(alert_moment::entry_text(int(*number)))
+                                    : -1;
+        // Only where Save gives the same text back: the hour as written, minutes and seconds
+        // with a "0" put in front of one digit.
+        const bool same_text =
+            number &&
+            (field == QString::number(*number) ||
+             (k > 0 && field == QStringLiteral("%1").arg(*number, 2, 10, QLatin1Char('0'))));
+        if (entry_index >= 0 && same_text) {
+            boxes[k]->setCurrentIndex(entry_index);
+        } else {
+            boxes[k]->setCurrentIndex(-1);
+            boxes[k]->setEditText(field);
+        }
+    }
+    const QString marker = blank < 0 ? QString() : time.sliced(blank + 1).trimmed();
+    const int half = am_pm_combo->findText(marker, Qt::MatchFixedString);
+    am_pm_combo->setCurrentIndex(half);
+    if (half < 0) {
+        am_pm_combo->setEditText(marker);
+    }
+    music_path_ = entry.alert.music;
+    if (!music_path_.isEmpty()) {
+        music->setChecked(true);
+        show_music_file();
+    }
+    const std::optional<repeat_rule> rule = repeat_rule_from_word(entry.repeat.rule);
+    repeat_combo->setCurrentIndex(int(rule.value_or(repeat_rule::never)));
 }
 
 }  // namespace chimora

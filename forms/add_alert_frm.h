@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QString>
 
+#include "store/alert_entry.h"
+
 class QCalendarWidget;
 class QCheckBox;
 class QComboBox;
@@ -25,6 +27,13 @@ class add_alert_frm : public QDialog {
     // The music of the alert: the file last chosen, empty until one is.
     const QString& music_path() const { return music_path_; }
 
+    // Turns the dialog to the alert of `slot`, as it was read: its texts and rule are filled
+    // in, the caption reads "Edit Alert..." and Add Alert becomes Save.
+    void edit(int slot, const alert_entry& entry);
+    bool is_editing() const { return editing_; }
+    // The alert being edited, as it was when the edit began.
+    const alert_entry& edited() const { return edited_; }
+
     QLabel* Label1;
     QLineEdit* alert_name_text;
     QCalendarWidget* Calendar1;
@@ -35,6 +44,8 @@ class add_alert_frm : public QDialog {
     QComboBox* am_pm_combo;
     QCheckBox* music;
     QLabel* Label2;
+    // "Repeat": Never, Every day, ... in repeat_rules' order.
+    QComboBox* repeat_combo;
     // The chosen music file's name under "Play music...", its whole path as tooltip.
     QLabel* music_file_label;
     QPushButton* add;
@@ -48,9 +59,13 @@ class add_alert_frm : public QDialog {
     void load();
     void choose_music();
     void add_alert();
+    void show_music_file();
 
     alert_entry_host& host_;
     QString music_path_;
+    bool editing_ = false;
+    int edited_slot_ = -1;
+    alert_entry edited_;
 };
 
 }  // namespace chimora

@@ -3,6 +3,9 @@
 #include <QDateTime>
 #include <QString>
 
+#include "store/alert_entry.h"
+#include "store/alert_table.h"
+
 namespace chimora {
 
 // What entering an alert needs of the main window: the add-alert dialog and the reminder's
@@ -16,9 +19,12 @@ class alert_entry_host {
     // Appends to the table and the list, saves, and switches the timer on. False on a full
     // table.
     virtual bool add_alert(const QString& name, const QString& date, const QString& time,
-                           const QString& music) = 0;
+                           const QString& music, const alert_repeat& repeat = {}) = 0;
     // Shows an alert at once, without storing it; due is its moment, invalid for none.
     virtual void show_now(const QString& name, const QString& music, const QDateTime& due) = 0;
+    // alert_table::replace_alert on the table, then saves.
+    virtual alert_table::edit_result save_edit(const alert_entry& was, int slot,
+                                               const alert_entry* with) = 0;
 };
 
 // What the user is told when add_alert refuses.

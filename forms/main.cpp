@@ -1,5 +1,7 @@
 #include "forms/main.h"
 
+#include "schedule/repeat_rule.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -41,7 +43,8 @@ main::main(const clock& source, alert_file& file, autostart_entry& autostart, QW
       autostart_(autostart),
       dock_(new tray_dock(*this, *mnuPopup)),
       reminders_(*this),
-      keeper_(file, table_, *List1, [this] { return reminders_.queue().waiting(); }) {
+      keeper_(file, table_, *List1, [this] { return reminders_.queue().waiting(); },
+              repeat_words()) {
     setObjectName(QStringLiteral("main"));
     setWindowTitle(QStringLiteral("Chimora..."));
     setGeometry(twips_rect(3615, 2880, 4680, 4500));
@@ -225,12 +228,21 @@ void main::bring_back() {
 }
 
 bool main::add_alert(const QString& name, const QString& date, const QString& time,
-                     const QString& music) {
-    if (!keeper_.add_alert(name, date, time, music)) {
+                     const QString& music, const alert_repeat& repeat) {
+    if (!keeper_.add_alert(name, date, time, music, repeat)) {
         return false;
     }
     set_timer_enabled(true);
     return true;
+}
+
+alert_table::edit_result main::save_edit(const alert_entry& was, int slot,
+                                         const alert_entry* with) {
+    const alert_table::edit_result result = keeper_.replace_alert(was, slot, with);
+    if (table_.alert_count > 0) {
+        set_timer_enabled(true);
+    }
+    return result;
 }
 
 void main::show_add_alert() {

@@ -57,7 +57,9 @@ class main : public QWidget, public alarm_host, public alert_entry_host {
         return tests_.has_passed(date, test_time);
     }
     bool add_alert(const QString& name, const QString& date, const QString& time,
-                   const QString& music) override;
+                   const QString& music, const alert_repeat& repeat = {}) override;
+    alert_table::edit_result save_edit(const alert_entry& was, int slot,
+                                       const alert_entry* with) override;
     void show_now(const QString& name, const QString& music, const QDateTime& due) override;
 
     // The `show` command: back from the tray.

@@ -36,6 +36,16 @@ std::optional<repeat_rule> repeat_rule_from_word(QStringView word) {
     return std::nullopt;
 }
 
+QStringList repeat_words() {
+    QStringList out;
+    for (const repeat_rule rule : repeat_rules) {
+        if (rule != repeat_rule::never) {
+            out << repeat_rule_word(rule);
+        }
+    }
+    return out;
+}
+
 QDate next_occurrence(repeat_rule rule, QDate anchor, QTime time, const QDateTime& now) {
     if (rule == repeat_rule::never || !anchor.isValid() || !time.isValid()) {
         return {};

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QTime>
 #include <array>
 #include <optional>
@@ -24,6 +25,8 @@ inline constexpr std::array<repeat_rule, 6> repeat_rules{
 // The rule's word, and back; a word is read exactly as written, in lower case.
 QString repeat_rule_word(repeat_rule rule);
 std::optional<repeat_rule> repeat_rule_from_word(QStringView word);
+// The words of the rules that repeat: all but never.
+QStringList repeat_words();
 
 // The date of the series' first occurrence at `time` that lies strictly after `now`, both read
 // as the local calendar and clock show them: the time of day stays what it reads across

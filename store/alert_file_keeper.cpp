@@ -9,15 +9,23 @@
 namespace chimora {
 
 alert_file_keeper::alert_file_keeper(alert_file& file, alert_table& table, alert_list& list,
-                                     waiting_source waiting)
-    : file_(file), table_(table), list_(list), waiting_(std::move(waiting)), watch_(file.path()) {
+                                     waiting_source waiting, QStringList repeat_words)
+    : file_(file),
+      table_(table),
+      list_(list),
+      waiting_(std::move(waiting)),
+      watch_(file.path()),
+      rules_(repeat_file::beside(file.path())),
+      repeat_words_(std::move(repeat_words)) {
     connect(&watch_, &alert_file_watch::changed, this, [this] { sync(); });
 }
 
 void alert_file_keeper::load() {
     loaded_ = true;
     tell_of_read_in(file_.read_in_earlier());
-    if (file_.load_alert_file(table_, list_) == alert_file::load_outcome::unreadable) {
+    const alert_file::load_outcome read = file_.load_alert_file(table_, list_);
+    attach_rules();
+    if (read == alert_file::load_outcome::unreadable) {
         tell_unreadable();
     } else if (file_.needs_copy()) {
         // Kept at once, so that the user hears of it now rather than at the first change.
@@ -30,7 +38,28 @@ void alert_file_keeper::load() {
     watch_.rewatch();
 }
 
+void alert_file_keeper::attach_rules(bool keep_existing) {
+    if (!rules_read_ || rules_.changed_on_disk()) {
+        rules_read_ = true;
+        rules_.load(repeat_words_);
+        tell_of_rules();
+    }
+    repeat_file::attach(table_, rules_.entries(), keep_existing);
+    table_.refill_alert_list(list_);
+}
+
+void alert_file_keeper::save_rules(bool keep_earlier) {
+    if (!rules_.save(table_, keep_earlier) && rules_.stale()) {
+        // Rules another program wrote meanwhile join the table's own.
+        attach_rules(true);
+        rules_.save(table_, keep_earlier);
+    }
+}
+
 void alert_file_keeper::save() {
+    // The rules first, with those written last: whichever alert file a crash leaves, the
+    // earlier or the new one, finds its rules.
+    save_rules(true);
     bool saved = file_.save_alert_file(table_, waiting_());
     if (!saved && file_.stale()) {
         // Someone else's version is read first; what it now holds is saved with the waiting
@@ -41,6 +70,7 @@ void alert_file_keeper::save() {
     watch_.rewatch();
     tell_of_kept_copy();
     if (saved) {
+        save_rules(false);
         save_warned_ = false;
         return;
     }
@@ -54,8 +84,15 @@ void alert_file_keeper::save() {
 }
 
 bool alert_file_keeper::sync(bool quick) {
-    if (!loaded_ || !file_.changed_on_disk(quick)) {
+    if (!loaded_) {
         return false;
+    }
+    if (!file_.changed_on_disk(quick)) {
+        if (!rules_.changed_on_disk()) {
+            return false;
+        }
+        attach_rules();
+        return true;
     }
     // What was entered while the file could not be read is saved as soon as it can be.
     const bool unsaved = file_.saves_blocked();
@@ -73,6 +110,7 @@ bool alert_file_keeper::sync(bool quick) {
     if (read == alert_file::load_outcome::missing) {
         return false;
     }
+    attach_rules();
     if (table_.alert_count > 0) {
         emit reread();
     }
@@ -80,13 +118,24 @@ bool alert_file_keeper::sync(bool quick) {
 }
 
 bool alert_file_keeper::add_alert(const QString& name, const QString& date, const QString& time,
-                                  const QString& music) {
+                                  const QString& music, const alert_repeat& repeat) {
     sync();
-    if (!table_.append_alert(list_, name, date, time, music)) {
+    if (!table_.append_alert(list_, name, date, time, music, repeat)) {
         return false;
     }
     save();
     return true;
+}
+
+alert_table::edit_result alert_file_keeper::replace_alert(const alert_entry& was, int slot,
+                                                          const alert_entry* with) {
+    // An edit made meanwhile in the file is read first: the edit applies to what is there now.
+    sync();
+    const alert_table::edit_result result = table_.replace_alert(list_, was, slot, with);
+    if (result != alert_table::edit_result::full) {
+        save();
+    }
+    return result;
 }
 
 void alert_file_keeper::delete_selected_alert() {
@@ -98,6 +147,28 @@ void alert_file_keeper::delete_selected_alert() {
     table_.delete_selected_alert(list_);
     if (table_.alert_count != before) {
         save();
+    }
+}
+
+void alert_file_keeper::tell_of_rules() {
+    const QString path = QDir::toNativeSeparators(rules_.path());
+    const QString copy = rules_.take_kept_copy();
+    if (!copy.isEmpty()) {
+        emit notice(QStringLiteral("Some repeat rules in %1 could not be read. The file as it "
+                                   "was is kept whole in %2; alerts whose rule was not read "
+                                   "fire once.")
+                        .arg(path, QDir::toNativeSeparators(copy)));
+        return;
+    }
+    if (!rules_.saves_blocked()) {
+        rules_told_ = false;
+        return;
+    }
+    if (!rules_told_) {
+        rules_told_ = true;
+        emit notice(QStringLiteral("The repeat rules in %1 could not be read: %2\n\nIt is left "
+                                   "as it is. Until it can be read, alerts fire once.")
+                        .arg(path, rules_.error()));
     }
 }
 

@@ -57,6 +57,47 @@ void alert_table::remove_alert(int slot) {
     alert_repeats[alert_count] = {};
 }
 
+alert_table::edit_result alert_table::replace_alert(alert_list& list, const alert_entry& was,
+                                                    int slot, const alert_entry* with) {
+    const auto holds = [&](int k) { return entry(k) == was; };
+    int at = slot >= 0 && slot < alert_count && holds(slot) ? slot : -1;
+    for (int k = 0; at < 0 && k < alert_count; ++k) {
+        at = holds(k) ? k : -1;
+    }
+    edit_result result = edit_result::replaced;
+    for (int k = 0; at < 0 && was.repeat.repeats() && k < alert_count; ++k) {
+        if (alert_repeats[k] == was.repeat && alert_names[k] == was.alert.name &&
+            alert_times[k] == was.alert.time && alert_music[k] == was.alert.music) {
+            at = k;
+            result = edit_result::series_updated;
+        }
+    }
+    if (at < 0) {
+        if (!with) {
+            return edit_result::replaced;
+        }
+        return append_alert(list, with->alert.name, with->alert.date, with->alert.time,
+                            with->alert.music, with->repeat)
+                   ? edit_result::added
+                   : edit_result::full;
+    }
+    if (!with) {
+        remove_alert(at);
+    } else {
+        const bool keeps_date =
+            result == edit_result::series_updated && with->alert.date == was.alert.date;
+        alert_names[at] = with->alert.name;
+        if (!keeps_date) {
+            alert_dates[at] = with->alert.date;
+        }
+        alert_times[at] = with->alert.time;
+        alert_music[at] = with->alert.music;
+        alert_repeats[at] = with->repeat;
+    }
+    refill_alert_list(list);
+    return result;
+}
+
 void alert_table::refill_alert_list(alert_list& list) const {
     list.clear_lines();
     for (int k = 0; k < alert_count; ++k) {

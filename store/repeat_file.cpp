@@ -158,8 +158,8 @@ repeat_file::load_outcome repeat_file::load(const QStringList& known) {
     return load_outcome::loaded;
 }
 
-void repeat_file::attach(alert_table& table, const QList<entry>& entries) {
-    for (int k = 0; k < table.alert_count; ++k) {
+void repeat_file::attach(alert_table& table, const QList<entry>& entries, bool keep_existing) {
+    for (int k = 0; k < table.alert_count && !keep_existing; ++k) {
         table.alert_repeats[k] = {};
     }
     for (const entry& e : entries) {

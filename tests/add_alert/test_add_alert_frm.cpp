@@ -1,3 +1,4 @@
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -8,12 +9,13 @@
 #include <QScreen>
 #include <QTest>
 
-#include "schedule/date_time_tests.h"
-#include "support/fake_alert_entry_host.h"
 #include "forms/add_alert_frm.h"
 #include "forms/file_chooser.h"
 #include "forms/message_box.h"
 #include "forms/window_slot.h"
+#include "schedule/date_time_tests.h"
+#include "schedule/repeat_rule.h"
+#include "support/fake_alert_entry_host.h"
 
 using namespace chimora;
 using chimora::testing::fake_alert_entry_host;
@@ -214,9 +216,9 @@ class test_add_alert_frm : public QObject {
         QVERIFY(dialog);
         QCOMPARE(QApplication::focusWidget(), dialog->alert_name_text);
         const QList<QWidget*> order = {
-            dialog->music,      dialog->add,         dialog->Command1,
-            dialog->Calendar1,  dialog->hrs_combo,   dialog->mins_combo,
-            dialog->secs_combo, dialog->am_pm_combo, dialog->alert_name_text};
+            dialog->music,       dialog->repeat_combo,   dialog->add,        dialog->Command1,
+            dialog->Calendar1,   dialog->hrs_combo,      dialog->mins_combo, dialog->secs_combo,
+            dialog->am_pm_combo, dialog->alert_name_text};
         for (QWidget* expected : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QWidget* focus = QApplication::focusWidget();
@@ -728,5 +730,313 @@ class test_add_alert_frm : public QObject {
     }
 };
 
-QTEST_MAIN(test_add_alert_frm)
+// The Repeat list, and the dialog opened to edit an alert.
+class test_add_alert_frm_edit : public QObject {
+    Q_OBJECT
+  private:
+    std::unique_ptr<fake_alert_entry_host> host_;
+    window_slot<add_alert_frm> slot_;
+    QStringList messages_;
+
+    add_alert_frm* open() {
+        return slot_.show([this] { return new add_alert_frm(*host_); });
+    }
+    add_alert_frm* open_edit(int slot) {
+        add_alert_frm* dialog = open();
+        dialog->edit(slot, host_->table.entry(slot));
+        return dialog;
+    }
+    bool dialog_closed() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return slot_.get() == nullptr;
+    }
+    void add(const QString& name, const QString& date, const QString& time,
+             const QString& music = {}, const alert_repeat& repeat = {}) {
+        host_->table.append_alert(host_->list, name, date, time, music, repeat);
+    }
+    QStringList names() const {
+        QStringList out;
+        for (int k = 0; k < host_->table.alert_count; ++k) {
+            out << host_->table.alert_names[k];
+        }
+        return out;
+    }
+
+  private slots:
+    void init() {
+        host_ = std::make_unique<fake_alert_entry_host>();
+        host_->at = ten_am;
+        messages_.clear();
+        message_box::set_hook([this](QWidget*, const QString& text) { messages_ << text; });
+    }
+    void cleanup() {
+        delete slot_.get();
+        host_.reset();
+        message_box::set_hook({});
+    }
+
+    // Run at scale 1 and again with QT_SCALE_FACTOR=2.
+    void repeat_in_its_room() {
+        add_alert_frm* dialog = open();
+        QComboBox* box = dialog->repeat_combo;
+        QCOMPARE(box->geometry(), QRect(201, 310, 85, 21));
+        QCOMPARE(box->accessibleName(), QStringLiteral("Repeat"));
+        QVERIFY(!box->isEditable());
+        QCOMPARE(items_of(box), QStringList({"Never", "Every day", "Every weekday", "Every week",
+                                             "Every month", "Every year"}));
+        QCOMPARE(box->currentText(), QStringLiteral("Never"));
+        // Inside the dialog, level with "Play music...", over no other control.
+        QVERIFY(dialog->rect().contains(box->geometry()));
+        QCOMPARE(dialog->size(), QSize(294, 393));
+        QVERIFY(box->geometry().left() > dialog->Label2->geometry().right());
+        QVERIFY(box->geometry().top() <= dialog->Label2->geometry().top());
+        QVERIFY(box->geometry().bottom() >= dialog->Label2->geometry().bottom());
+        for (const QWidget* other : dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (other != box && other->objectName() != "qt_calendar") {
+                QVERIFY2(!other->geometry().intersects(box->geometry()),
+                         qPrintable(other->objectName()));
+            }
+        }
+        // Every entry reads whole in the list that opens.
+        for (const QString& entry : items_of(box)) {
+            QVERIFY2(
+                box->view()->fontMetrics().horizontalAdvance(entry) < box->view()->minimumWidth(),
+                qPrintable(entry));
+        }
+    }
+
+    void repeat_stored_with_a_new_alert_data() {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QString>("rule");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("Never") << 0 << ""
+                               << "";
+        QTest::newRow("Every day") << 1 << "daily"
+                                   << " [daily]";
+        QTest::newRow("Every weekday") << 2 << "weekdays"
+                                       << " [weekdays]";
+        QTest::newRow("Every year") << 5 << "yearly"
+                                    << " [yearly]";
+    }
+    void repeat_stored_with_a_new_alert() {
+        QFETCH(int, entry);
+        QFETCH(QString, rule);
+        QFETCH(QString, line);
+        add_alert_frm* dialog = open();
+        dialog->alert_name_text->setText("Pills");
+        dialog->Calendar1->setSelectedDate(QDate(2027, 1, 31));
+        dialog->repeat_combo->setCurrentIndex(entry);
+        QTest::mouseClick(dialog->add, Qt::LeftButton);
+        QVERIFY(dialog_closed());
+        const QString anchor = rule.isEmpty() ? QString() : QStringLiteral("01-31-2027");
+        QCOMPARE(host_->table.alert_repeats[0], (alert_repeat{rule, anchor}));
+        QCOMPARE(host_->list.lines,
+                 QStringList{"Alert about: Pills On: 01-31-2027 At:10:00:00 " + line});
+    }
+
+    // Keyboard only: Tab from the music box to Repeat, and the arrow keys pick an entry.
+    void repeat_by_keyboard() {
+        add_alert_frm* dialog = open();
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        dialog->music->setFocus();
+        QTest::keyClick(dialog->music, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), dialog->repeat_combo);
+        QTest::keyClick(dialog->repeat_combo, Qt::Key_Down);
+        QTest::keyClick(dialog->repeat_combo, Qt::Key_Down);
+        QCOMPARE(dialog->repeat_combo->currentText(), QStringLiteral("Every weekday"));
+    }
+
+    void edit_mode_shows_the_alert_data() {
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("PM") << "9:05:07 PM" << QStringList({" 9", " 5", " 7", "PM"})
+                            << "9:05:07 PM";
+        QTest::newRow("12 AM") << "12:00:00 AM" << QStringList({" 12", " 0", " 0", "AM"})
+                               << "12:00:00 AM";
+        QTest::newRow("no marker, 24-hour")
+            << "21:05:07 " << QStringList({"21", " 5", " 7", ""}) << "21:05:07 ";
+        QTest::newRow("typed 09 and 007 stay")
+            << "09:007:07 PM" << QStringList({"09", "007", " 7", "PM"}) << "09:007:07 PM";
+        QTest::newRow("hand-written, lower case")
+            << "9:5:7 pm" << QStringList({" 9", " 5", " 7", "PM"}) << "9:05:07 PM";
+    }
+    void edit_mode_shows_the_alert() {
+        QFETCH(QString, time);
+        QFETCH(QStringList, boxes);
+        QFETCH(QString, saved);
+        add("Letter", "12-22-2026", "5:00:00 PM");
+        add("Meeting", "12-21-2026", time, "/music/bell.ogg", {"weekly", "12-07-2026"});
+        add("Rent", "12-23-2026", "8:00:00 AM");
+        add_alert_frm* dialog = open_edit(1);
+        QVERIFY(dialog->is_editing());
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Edit Alert..."));
+        QCOMPARE(dialog->add->text(), QStringLiteral("&Save"));
+        QCOMPARE(dialog->add->geometry(), QRect(48, 352, 81, 33));
+        QCOMPARE(dialog->alert_name_text->text(), QStringLiteral("Meeting"));
+        QCOMPARE(dialog->Calendar1->selectedDate(), QDate(2026, 12, 21));
+        QCOMPARE(
+            QStringList({dialog->hrs_combo->currentText(), dialog->mins_combo->currentText(),
+                         dialog->secs_combo->currentText(), dialog->am_pm_combo->currentText()}),
+            boxes);
+        QVERIFY(dialog->music->isChecked());
+        QVERIFY(!dialog->music_file_label->isHidden());
+        QCOMPARE(dialog->music_file_label->text(), QStringLiteral("bell.ogg"));
+        QCOMPARE(dialog->repeat_combo->currentText(), QStringLiteral("Every week"));
+
+        // Saved unchanged: the same alert in the same slot, its texts written as the dialog
+        // writes them.
+        QTest::mouseClick(dialog->add, Qt::LeftButton);
+        QVERIFY(dialog_closed());
+        QCOMPARE(messages_, QStringList());
+        QCOMPARE(names(), QStringList({"Letter", "Meeting", "Rent"}));
+        QCOMPARE(host_->table.entry(1),
+                 (alert_entry{{"Meeting", "12-21-2026", saved, "/music/bell.ogg"},
+                              {"weekly", "12-07-2026"}}));
+    }
+
+    void save_replaces_in_its_slot() {
+        add("Letter", "12-22-2026", "5:00:00 PM");
+        add("Meeting", "12-21-2026", "2:00:00 PM");
+        add("Rent", "12-23-2026", "8:00:00 AM");
+        add_alert_frm* dialog = open_edit(1);
+        dialog->alert_name_text->setText("Team meeting");
+        dialog->hrs_combo->setCurrentIndex(2);
+        dialog->repeat_combo->setCurrentIndex(int(repeat_rule::weekdays));
+        QTest::mouseClick(dialog->add, Qt::LeftButton);
+        QVERIFY(dialog_closed());
+        QCOMPARE(messages_, QStringList());
+        QCOMPARE(host_->list.lines,
+                 QStringList({"Alert about: Letter On: 12-22-2026 At:5:00:00 PM",
+                              "Alert about: Team meeting On: 12-21-2026 At:3:00:00 PM [weekdays]",
+                              "Alert about: Rent On: 12-23-2026 At:8:00:00 AM"}));
+        QCOMPARE(host_->table.alert_repeats[1], (alert_repeat{"weekdays", "12-21-2026"}));
+    }
+
+    void cancel_and_close_box_change_nothing() {
+        add("Meeting", "12-21-2026", "2:00:00 PM");
+        for (bool cancel : {true, false}) {
+            add_alert_frm* dialog = open_edit(0);
+            dialog->alert_name_text->setText("changed");
+            if (cancel) {
+                QTest::mouseClick(dialog->Command1, Qt::LeftButton);
+            } else {
+                dialog->close();
+            }
+            QVERIFY(dialog_closed());
+            QCOMPARE(host_->table.entry(0),
+                     (alert_entry{{"Meeting", "12-21-2026", "2:00:00 PM", ""}, {}}));
+        }
+    }
+
+    // The monthly series on the 31st, now at its 28 February: an edit of its text keeps its day.
+    void an_edit_keeps_the_series_own_day() {
+        add("Rent", "02-28-2027", "9:00:00 AM", "", {"monthly", "01-31-2027"});
+        add_alert_frm* dialog = open_edit(0);
+        dialog->alert_name_text->setText("Pay rent");
+        QTest::mouseClick(dialog->add, Qt::LeftButton);
+        QVERIFY(dialog_closed());
+        QCOMPARE(host_->table.alert_repeats[0], (alert_repeat{"monthly", "01-31-2027"}));
+        // A new date is the series' new day.
+        dialog = open_edit(0);
+        dialog->Calendar1->setSelectedDate(QDate(2027, 3, 15));
+        QTest::mouseClick(dialog->add, Qt::LeftButton);
+        QVERIFY(dialog_closed());
+        QCOMPARE(host_->table.alert_repeats[0], (alert_repeat{"monthly", "03-15-2027"}));
+    }
+
+    // What changed under the open dialog, and where Save puts the edit.
+    void changes_while_open_data() {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("dates");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("nothing") << "" << QStringList({"Letter", "Edited", "Rent"})
+                                 << QStringList({"12-22-2026", "12-21-2026", "12-23-2026"})
+                                 << false;
+        QTest::newRow("moved in the file: found where it is")
+            << "move" << QStringList({"Edited", "Letter", "Rent"})
+            << QStringList({"12-21-2026", "12-22-2026", "12-23-2026"}) << false;
+        QTest::newRow("fired: added anew")
+            << "fire" << QStringList({"Letter", "Rent", "Edited"})
+            << QStringList({"12-22-2026", "12-23-2026", "12-21-2026"}) << true;
+        QTest::newRow("changed elsewhere: the other alert stays, the edit is added")
+            << "change" << QStringList({"Letter", "Other", "Rent", "Edited"})
+            << QStringList({"12-22-2026", "12-21-2026", "12-23-2026", "12-21-2026"}) << true;
+        QTest::newRow("repeating, fired: its series takes the edit at its next date")
+            << "series" << QStringList({"Letter", "Edited", "Rent"})
+            << QStringList({"12-22-2026", "12-28-2026", "12-23-2026"}) << true;
+    }
+    void changes_while_open() {
+        QFETCH(QString, change);
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, dates);
+        QFETCH(bool, told);
+        const alert_repeat weekly =
+            change == "series" ? alert_repeat{"weekly", "12-21-2026"} : alert_repeat{};
+        add("Letter", "12-22-2026", "5:00:00 PM");
+        add("Meeting", "12-21-2026", "2:00:00 PM", "", weekly);
+        add("Rent", "12-23-2026", "8:00:00 AM");
+        add_alert_frm* dialog = open_edit(1);
+        dialog->alert_name_text->setText("Edited");
+        alert_table& table = host_->table;
+        if (change == "move") {
+            const alert_entry meeting = table.entry(1);
+            table.remove_alert(1);
+            table.append_alert(host_->list, meeting.alert.name, meeting.alert.date,
+                               meeting.alert.time, meeting.alert.music);
+            table.remove_alert(0);
+            table.remove_alert(0);
+            add("Letter", "12-22-2026", "5:00:00 PM");
+            add("Rent", "12-23-2026", "8:00:00 AM");
+        } else if (change == "fire") {
+            table.remove_alert(1);
+        } else if (change == "change") {
+            table.alert_names[1] = "Other";
+        } else if (change == "series") {
+            table.alert_dates[1] = "12-28-2026";
+        }
+        QTest::mouseClick(dialog->add, Qt::LeftButton);
+        QVERIFY(dialog_closed());
+        QCOMPARE(this->names(), names);
+        QStringList got;
+        for (int k = 0; k < table.alert_count; ++k) {
+            got << table.alert_dates[k];
+        }
+        QCOMPARE(got, dates);
+        QCOMPARE(messages_.size(), told ? 1 : 0);
+    }
+
+    void passed_moment_on_save() {
+        // Yesterday at 8:00, now 10:00: shown at once. The one-shot alert is gone; the daily one
+        // goes on from tomorrow.
+        add("Once", "12-21-2026", "2:00:00 PM");
+        add("Daily", "12-21-2026", "2:00:00 PM", "", {"daily", "12-21-2026"});
+        for (int slot : {1, 0}) {
+            add_alert_frm* dialog = open_edit(slot);
+            dialog->Calendar1->setSelectedDate(QDate(2026, 12, 19));
+            dialog->hrs_combo->setCurrentIndex(7);
+            dialog->am_pm_combo->setCurrentIndex(0);
+            QTest::mouseClick(dialog->add, Qt::LeftButton);
+            QVERIFY(dialog_closed());
+        }
+        QCOMPARE(host_->shown.size(), 2);
+        QCOMPARE(names(), QStringList{"Daily"});
+        QCOMPARE(host_->table.entry(0),
+                 (alert_entry{{"Daily", "12-21-2026", "8:00:00 AM", ""}, {"daily", "12-19-2026"}}));
+        QCOMPARE(messages_, QStringList());
+    }
+};
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    test_add_alert_frm add;
+    test_add_alert_frm_edit edit;
+    // The run at scale 2 (tests/add_alert/CMakeLists.txt) names a function of the second suite.
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
+        return QTest::qExec(&edit, argc, argv);
+    }
+    return QTest::qExec(&add, argc, argv) | QTest::qExec(&edit, argc, argv);
+}
 #include "test_add_alert_frm.moc"

@@ -41,7 +41,8 @@ class test_alert_file_keeper : public QObject {
     // A keeper whose notices are written down as the user would be shown them.
     std::unique_ptr<alert_file_keeper> keeper_for(alert_file& file) {
         auto keeper =
-            std::make_unique<alert_file_keeper>(file, table_, list_, [this] { return waiting_; });
+            std::make_unique<alert_file_keeper>(file, table_, list_, [this] { return waiting_; },
+                                                QStringList{"daily", "weekly"});
         connect(keeper.get(), &alert_file_keeper::notice, this,
                 [this](const QString& text) { messages_ << text; });
         return keeper;

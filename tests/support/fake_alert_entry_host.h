@@ -29,8 +29,12 @@ class fake_alert_entry_host : public alert_entry_host {
         return date_time_tests::has_passed(date, test_time, at);
     }
     bool add_alert(const QString& name, const QString& date, const QString& time,
-                   const QString& music) override {
-        return table.append_alert(list, name, date, time, music);
+                   const QString& music, const alert_repeat& repeat = {}) override {
+        return table.append_alert(list, name, date, time, music, repeat);
+    }
+    alert_table::edit_result save_edit(const alert_entry& was, int slot,
+                                       const alert_entry* with) override {
+        return table.replace_alert(list, was, slot, with);
     }
     void show_now(const QString& name, const QString& music, const QDateTime& due) override {
         shown.append({name, music, due});
