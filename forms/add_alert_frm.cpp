@@ -141,6 +141,8 @@ add_alert_frm::add_alert_frm(alert_entry_host& host, QWidget* parent)
     repeat_combo->setObjectName(QStringLiteral("repeat_combo"));
     repeat_combo->setGeometry(twips_rect(3015, 4650, 1275, 315));
     repeat_combo->setAccessibleName(tr("Repeat"));
+    // Screen readers on Linux read a plain list by its value: the description says what it is.
+    repeat_combo->setAccessibleDescription(tr("Repeat"));
     for (const repeat_rule rule : repeat_rules) {
         repeat_combo->addItem(repeat_texts::entry(rule), repeat_rule_word(rule));
     }

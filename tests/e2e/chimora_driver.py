@@ -401,8 +401,9 @@ class Chimora:
         self.rig.wait_for(lambda: self.rig.xdotool("getactivewindow").strip() == str(dialog.id),
                           timeout=10, what="the Add Alert window to take the keyboard")
         self.rig.xdotool("type", "--delay", "10", name)
-        # Tab order: name, music, Add Alert, Cancel, calendar, hours; Tab selects the field.
-        self.rig.xdotool("key", "--delay", "20", *["Tab"] * 5)
+        # Tab order: name, music, Repeat, Add Alert, Cancel, calendar, hours; Tab selects the
+        # field.
+        self.rig.xdotool("key", "--delay", "20", *["Tab"] * 6)
         self.rig.xdotool("type", "--delay", "10", hour)
         return dialog
 

@@ -217,7 +217,12 @@ class AccessibilityTest(ChimoraTest):
                   what="focus in the alert's text")
         # The boxes show the moment the dialog opened, just after 2 PM.
         combos = [a for a in children(dialog) if a.getRole() == pyatspi.ROLE_COMBO_BOX]
-        values = [combo_value(c) for c in combos]
+        editable = [any(c.getRole() == pyatspi.ROLE_TEXT for c in children(combo))
+                    for combo in combos]
+        values = [combo_value(c) for c, typed in zip(combos, editable) if typed]
+        # Repeat is a plain list: read by its value, and described by what it sets.
+        plain = [c for c, typed in zip(combos, editable) if not typed]
+        self.assertEqual([(c.name, c.description) for c in plain], [("Never", "Repeat")])
         self.assertEqual(len(values), 4)
         self.assertEqual(values[0], " 2")
         self.assertRegex(values[1], r"^ [01]$")

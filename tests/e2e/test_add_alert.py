@@ -36,8 +36,9 @@ class AddAlertDialogTest(ChimoraTest):
         """Types into the name box, which has the focus, and the four lists, reached by Tab."""
         rig = self.rig
         rig.xdotool("type", "--delay", "40", name)
-        # Tab order: name, music, Add Alert, Cancel, calendar, hours, minutes, seconds, AM/PM.
-        rig.xdotool("key", "--delay", "60", *["Tab"] * 5)
+        # Tab order: name, music, Repeat, Add Alert, Cancel, calendar, hours, minutes, seconds,
+        # AM/PM.
+        rig.xdotool("key", "--delay", "60", *["Tab"] * 6)
         for text in (hour, minute, second, marker):
             # Tab selects the whole edit field, so typing replaces the default.
             rig.xdotool("type", "--delay", "40", text)

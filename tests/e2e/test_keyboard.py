@@ -62,15 +62,16 @@ class KeyboardTest(ChimoraTest):
         self.keys("alt+a")
         self.focused(DIALOG)
         self.type("Water the plants")
-        # Tab order: text, check box, Add Alert, Cancel, calendar. Right picks tomorrow.
-        self.keys("Tab", "Tab", "Tab", "Tab", "Right")
-        self.keys("shift+Tab", "shift+Tab", "shift+Tab", "space")
+        # Tab order: text, check box, Repeat, Add Alert, Cancel, calendar. Right picks tomorrow.
+        self.keys("Tab", "Tab", "Tab", "Tab", "Tab", "Right")
+        self.keys("shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab", "space")
         self.focused(CHOOSER)
         self.type(str(music))
         self.keys("Return")
         self.focused(DIALOG)
-        # From the check box to Add Alert, pressed with Space.
-        self.keys("Tab", "space")
+        # From the check box to Repeat, where Down picks Every day, then to Add Alert, pressed
+        # with Space.
+        self.keys("Tab", "Down", "Tab", "space")
         saved = self.wait_for_file(alert_file, bool, "the alert saved")
         self.wait_for(lambda: not self.visible(DIALOG), what="the dialog to close")
         name, date, when, path, rest = alert_file.read_bytes().split(b"\r\n")
@@ -78,10 +79,16 @@ class KeyboardTest(ChimoraTest):
                          (b"Water the plants", b"12-21-2026", str(music).encode(), b""),
                          saved)
         self.assertRegex(when, rb"^2:0[01]:\d\d PM$")
+        # Its rule beside it: the alert file itself is as a one-shot alert's.
+        rules = alert_file.parent / "chimora.repeat"
+        self.assertEqual(rules.read_bytes(),
+                         b"Chimora repeat rules 1\r\ndaily\r\n12-21-2026\r\n" + alert_file.read_bytes())
 
         self.focused(MAIN)
         self.keys("alt+d")
         self.wait_for_file(alert_file, lambda data: data == b"", "the alert deleted")
+        # The series goes with it.
+        self.wait_for_file(rules, lambda data: data == b"", "the rule deleted")
 
         # The Close menu: About, Minimize to Systray, Quit.
         windows_before = len(rig.windows(cls="^chimora$"))
@@ -100,7 +107,7 @@ class KeyboardTest(ChimoraTest):
         self.type("Renew the passport")
         # To the calendar, where Left picks yesterday, then the hours: eight o'clock has passed,
         # so the reminder opens at once, and it has the keyboard, Close focused.
-        self.keys("Tab", "Tab", "Tab", "Tab", "Left", "Tab")
+        self.keys("Tab", "Tab", "Tab", "Tab", "Tab", "Left", "Tab")
         self.type("8")
         self.keys("alt+a")
         self.focused(REMINDER)
