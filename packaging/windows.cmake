@@ -1,7 +1,7 @@
 # The Windows package: chimora.exe and chimora-player.exe with everything they load beside them
 # (the Qt and mingw runtime DLLs their imports name, found by reading the executables and the
 # plugins; the Qt plugins for the platform, the sound, the About picture and the native look),
-# stripped, as a zip and, where makensis is there, an NSIS installer.
+# stripped, as a zip and, where makensis is there, an NSIS installer that a standard user runs.
 get_target_property(qt_core_dll Qt6::Core IMPORTED_LOCATION_RELEASE)
 get_filename_component(qt_bin_dir "${qt_core_dll}" DIRECTORY)
 get_filename_component(qt_plugin_dir "${qt_bin_dir}/../plugins" ABSOLUTE)
@@ -44,7 +44,10 @@ if(CHIMORA_MAKENSIS)
     set(CPACK_NSIS_DEFINES "Target amd64-unicode")
     set(CPACK_NSIS_DISPLAY_NAME "Melquist's Chimora")
     set(CPACK_NSIS_PACKAGE_NAME "Melquist's Chimora")
-    set(CPACK_PACKAGE_EXECUTABLES chimora "Melquist's Chimora")
     set(CPACK_NSIS_INSTALLED_ICON_NAME "${CMAKE_INSTALL_BINDIR}\\\\chimora.exe")
+    # One uninstall entry whatever the version, so that a new one installs over the old.
+    set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Chimora)
+    # Our own script (packaging/nsis/NSIS.template.in): installed per user, without elevation.
+    set(CPACK_MODULE_PATH "${CMAKE_CURRENT_SOURCE_DIR}/nsis")
 endif()
 include(CPack)

@@ -187,8 +187,8 @@ void alert_file_keeper::tell_of_read_in(alert_file::read_in_outcome outcome) {
             return;
         case alert_file::read_in_outcome::read_in:
             emit notice(QStringLiteral("The alerts of %1 have been read in. From now on "
-                                       "Chimora keeps your alerts in %2.\n\n%1 is left "
-                                       "as it was and is no longer read.")
+                                       "Chimora keeps your alerts in\n%2\n\n%1 is left as "
+                                       "it was and is no longer read.")
                             .arg(earlier, now));
             return;
         case alert_file::read_in_outcome::refused:

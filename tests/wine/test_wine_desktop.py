@@ -12,7 +12,7 @@ from pathlib import Path
 
 from wine_desktop import CHIMORA_EXE, RUN_KEY, RUN_VALUE, WineDesktop, wait_exit, windows_path
 
-from chimora_driver import CONTROLS, MAIN, REMINDER, TRAY_MENU, WINDOWS, ChimoraTest, records
+from chimora_driver import CONTROLS, MAIN, REMINDER, WINDOWS, ChimoraTest, records
 from sound import write_tone
 
 MAIN_TITLE = MAIN.strip("^$").replace("\\", "")
@@ -53,27 +53,10 @@ class WineDesktopTest(ChimoraTest):
         self.children.append(child)
         return child
 
-    def shot(self, name):
-        folder = os.environ.get("CHIMORA_WINE_SHOTS")
-        if folder:
-            Path(folder).mkdir(parents=True, exist_ok=True)
-            self.desk.screenshot(Path(folder) / f"{name}.png")
-
-    def tray_menu(self, entry):
-        """Opens the tray menu with the right button and clicks entry."""
-        icon = self.desk.tray_icon()
-        self.desk.click(*icon.centre, button=3)
-        menu = self.desk.wait_for(
-            lambda: next((w for w in self.desk.windows() if "Popup" in w.cls), None),
-            what="the tray menu")
-        step = menu.client.height / len(TRAY_MENU)
-        self.desk.click(menu.client.x + menu.client.width // 2,
-                        int(menu.client.y + step * (TRAY_MENU.index(entry) + 0.5)))
-
     def test_starts_in_the_tray_and_quits_from_its_menu(self):
         app = self.start(EXAMPLE)
         self.desk.wait_for(self.desk.tray_icon, what="the tray icon")
-        self.shot("in-the-tray")
+        self.desk.shot("in-the-tray")
         self.assertIsNone(self.desk.window(MAIN_TITLE))
         self.assertEqual(self.desk.run_value(), f'"{windows_path(CHIMORA_EXE)}"')
         # Removed while it runs, the entry is written again at Quit.
@@ -82,7 +65,7 @@ class WineDesktopTest(ChimoraTest):
         # So is the alert file: Chimora keeps its list.
         self.desk.alert_file.unlink()
 
-        self.tray_menu("Quit")
+        self.desk.tray_menu("Quit")
         self.assertEqual(wait_exit(app), 0)
         self.desk.wait_for(lambda: not self.desk.tray_icon(), what="the icon to go")
         # The table read at start, written back whole in the ANSI code page with CR LF.
@@ -111,7 +94,7 @@ class WineDesktopTest(ChimoraTest):
         self.assertGreaterEqual(fired, due)
         self.assertLess((fired - max(due, up)).total_seconds(), 5)
         main = self.desk.wait_for(lambda: self.desk.window(MAIN_TITLE), what="the main window")
-        self.shot("alert-fired")
+        self.desk.shot("alert-fired")
         self.assertEqual(tuple(main.client), tuple(WINDOWS["main"]))
         self.assertEqual(tuple(reminder.client), tuple(WINDOWS["reminder"]))
         # The text is drawn in the label: dark pixels there, none in the window's empty band
@@ -147,7 +130,7 @@ class WineDesktopTest(ChimoraTest):
         self.assertEqual(wait_exit(second), 0)
         main = self.desk.wait_for(lambda: self.desk.window(MAIN_TITLE), what="the main window")
         self.assertEqual(tuple(main.client), tuple(WINDOWS["main"]))
-        self.shot("second-start")
+        self.desk.shot("second-start")
         self.desk.wait_for(lambda: not self.desk.tray_icon(), what="the icon to go")
 
     def test_a_double_click_on_the_icon_shows_the_window(self):

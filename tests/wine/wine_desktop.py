@@ -21,7 +21,7 @@ from typing import NamedTuple
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "e2e"))
 
-from chimora_driver import Rect  # noqa: E402
+from chimora_driver import TRAY_MENU, Rect  # noqa: E402
 from rig import Rig, end_process  # noqa: E402
 
 WINE_PREFIX_SH = Path(__file__).resolve().parents[2] / "scripts" / "wine_prefix.sh"
@@ -49,17 +49,21 @@ def windows_path(path):
 
 
 class WineDesktop:
-    def __init__(self, runtime_path=True):
-        """runtime_path=False: programs find no DLL through WINEPATH, only beside themselves."""
+    def __init__(self, runtime_path=True, user=None):
+        """runtime_path=False: programs find no DLL through WINEPATH, only beside themselves.
+        user: a ScratchUser (tests/e2e/chimora_driver.py) whose prefix, in its home, this is;
+        every Wine program then runs as that user."""
         self.rig = Rig(tray="none")
         self.prefix = None
         self.runtime_path = runtime_path
+        self.user = user
         self._alert_file = None
+        self._drive_c_closed = False
 
     def __enter__(self):
         self.rig.start()
         try:
-            self.prefix = self.rig.dir / "wine"
+            self.prefix = (self.user.home if self.user else self.rig.dir) / "wine"
             self._prefix_sh("start", "QT_FORCE_STDERR_LOGGING=1")
             self._prefix_sh("desktop", f"{DESKTOP[0]}x{DESKTOP[1]}")
         except BaseException:
@@ -70,32 +74,63 @@ class WineDesktop:
     def __exit__(self, *exc):
         try:
             if self.prefix is not None:
+                if self._drive_c_closed:
+                    (self.prefix / "drive_c").chmod(0o755)
                 self._prefix_sh("stop")
         finally:
             self.rig.stop()
 
+    def close_drive_c(self, earlier_alert_file):
+        """Puts the first version's alert file in the root of drive C, then closes that root
+        to the prefix's user, as C:\\ is closed to a standard user of Windows: a folder of
+        mode 0555 (its owner, unless root, cannot write into it either)."""
+        self.earlier_alert_file.write_bytes(earlier_alert_file)
+        self.earlier_alert_file.chmod(0o644)
+        (self.prefix / "drive_c").chmod(0o555)
+        self._drive_c_closed = True
+        writable = self.rig.run(self.as_user(["test", "-w", str(self.prefix / "drive_c")]))
+        if writable.returncode == 0:
+            raise RuntimeError("the prefix's user can still write into drive_c")
+
+    def give(self, path):
+        """Hands path and all it holds to the prefix's user, who may then remove it."""
+        if self.user:
+            for folder, dirs, files in os.walk(path):
+                self.user.own(Path(folder), *(Path(folder) / name for name in dirs + files))
+
+    def as_user(self, args):
+        return [*self.user.prefix, *args] if self.user else list(args)
+
     def _prefix_sh(self, *args):
-        done = self.rig.run([str(WINE_PREFIX_SH), args[0], str(self.prefix), *args[1:]],
+        done = self.rig.run(self.as_user([str(WINE_PREFIX_SH), args[0], str(self.prefix),
+                                          *args[1:]]),
                             env_extra=self.env(), capture_output=True, text=True, timeout=120)
         if done.returncode != 0:
             raise RuntimeError(f"wine_prefix.sh {args[0]} failed: {done.stderr}")
 
     def env(self):
-        # Wine takes the ANSI code page from the Unix locale: this one gives 1252.
-        env = {"WINEPREFIX": str(self.prefix), "WINEDEBUG": "-all", "LC_ALL": "C.UTF-8"}
+        # Wine takes the ANSI code page from the Unix locale: this one gives 1252. No menu
+        # entries of the Unix desktop for the Start menu's shortcuts.
+        env = {"WINEPREFIX": str(self.prefix), "WINEDEBUG": "-all", "LC_ALL": "C.UTF-8",
+               "WINEDLLOVERRIDES": "winemenubuilder.exe=d"}
+        if self.user:
+            env.update(self.user.env)
         if not self.runtime_path:
             env["WINEPATH"] = ""
         return env
 
     def unix_path(self, windows):
-        return Path(self.rig.run(["winepath", "-u", windows], env_extra=self.env(),
+        return Path(self.rig.run(self.as_user(["winepath", "-u", windows]), env_extra=self.env(),
                                  capture_output=True, text=True, check=True,
                                  timeout=60).stdout.strip())
 
+    def variable(self, name):
+        """A variable of the Windows environment in the prefix."""
+        return self.wine("cmd", "/c", f"echo %{name}%").stdout.strip()
+
     def folder(self, variable):
         """The Unix path of the folder a variable of the prefix's environment names."""
-        windows = self.wine("cmd", "/c", f"echo %{variable}%").stdout.strip()
-        return self.unix_path(windows)
+        return self.unix_path(self.variable(variable))
 
     @property
     def alert_file(self):
@@ -110,11 +145,11 @@ class WineDesktop:
         return self.prefix / "drive_c" / "chimora.ini"
 
     def spawn(self, args, **kw):
-        return self.rig.spawn(["wine", *args], env_extra=self.env(), **kw)
+        return self.rig.spawn(self.as_user(["wine", *args]), env_extra=self.env(), **kw)
 
     def wine(self, *args):
-        return self.rig.run(["wine", *args], env_extra=self.env(), capture_output=True,
-                            text=True, timeout=60)
+        return self.rig.run(self.as_user(["wine", *args]), env_extra=self.env(),
+                            capture_output=True, text=True, timeout=60)
 
     def start_chimora(self, program=CHIMORA_EXE):
         return self.spawn([str(program)])
@@ -171,6 +206,13 @@ class WineDesktop:
     def screenshot(self, path):
         self._grab(str(path))
 
+    def shot(self, name):
+        """A screenshot into the folder CHIMORA_WINE_SHOTS names, when it is set."""
+        folder = os.environ.get("CHIMORA_WINE_SHOTS")
+        if folder:
+            Path(folder).mkdir(parents=True, exist_ok=True)
+            self.screenshot(Path(folder) / f"{name}.png")
+
     def tray_icon(self):
         """The box of pixels in the taskbar's notification area that differ from the taskbar
         itself, or None when the area is empty, the taskbar hidden or the desktop not open."""
@@ -187,6 +229,16 @@ class WineDesktop:
         xs = [x for x, _ in marked]
         ys = [y for _, y in marked]
         return Rect(min(xs), min(ys), max(xs) - min(xs) + 1, max(ys) - min(ys) + 1)
+
+    def tray_menu(self, entry):
+        """Opens the tray menu with the right button and clicks entry."""
+        icon = self.tray_icon()
+        self.click(*icon.centre, button=3)
+        menu = self.wait_for(lambda: next((w for w in self.windows() if "Popup" in w.cls), None),
+                             what="the tray menu")
+        step = menu.client.height / len(TRAY_MENU)
+        self.click(menu.client.x + menu.client.width // 2,
+                   int(menu.client.y + step * (TRAY_MENU.index(entry) + 0.5)))
 
     def click(self, x, y, button=1, repeat=1):
         """Clicks at (x, y) in Wine's desktop."""
