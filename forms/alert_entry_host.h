@@ -27,9 +27,4 @@ class alert_entry_host {
                                                const alert_entry* with) = 0;
 };
 
-// What the user is told when add_alert refuses.
-inline QString table_full_message() {
-    return QStringLiteral("No More Alerts Can Be Added! ! !");
-}
-
 }  // namespace chimora

@@ -32,6 +32,14 @@ alert_moment alert_moment::at(const QDateTime& when) {
                         entry_text(time.second()), marker);
 }
 
+alert_moment alert_moment::marked(const QDateTime& when) {
+    const QTime time = when.time();
+    const int hour = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
+    return from_entries(when.date(), entry_text(hour), entry_text(time.minute()),
+                        entry_text(time.second()),
+                        time.hour() < 12 ? QStringLiteral("AM") : QStringLiteral("PM"));
+}
+
 std::pair<int, QString> alert_moment::clock_face(QTime time) {
     const int hour = time.hour();
     if (hour == 0) {
@@ -65,14 +73,8 @@ QDateTime alert_moment::read(const QString& date, const QString& time) {
 }
 
 QString alert_moment::spoken(const QDateTime& when) {
-    const QTime t = when.time();
-    const int hour = t.hour() % 12 == 0 ? 12 : t.hour() % 12;
-    return QStringLiteral("%1 at %2:%3:%4 %5")
-        .arg(date_time_tests::date_text(when.date()))
-        .arg(hour)
-        .arg(t.minute(), 2, 10, QLatin1Char('0'))
-        .arg(t.second(), 2, 10, QLatin1Char('0'))
-        .arg(t.hour() < 12 ? QLatin1String("AM") : QLatin1String("PM"));
+    const alert_moment moment = marked(when);
+    return moment.date + QStringLiteral(" at ") + moment.time;
 }
 
 }  // namespace chimora

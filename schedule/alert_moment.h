@@ -18,6 +18,9 @@ struct alert_moment {
                                      const QString& second, const QString& marker);
     // What the dialog, opened at `when` and left as it opened, would store.
     static alert_moment at(const QDateTime& when);
+    // The same moment with its half-of-day marker always written, as when AM or PM is picked:
+    // 9:05:07 AM, 12:00:00 PM for noon, 12:00:00 AM for midnight.
+    static alert_moment marked(const QDateTime& when);
     // The hour entry (1 to 12) and marker ("", "AM" or "PM") the dialog shows for a time of day
     // when it opens: noon is 12 without a marker, the hour after midnight 12 AM.
     static std::pair<int, QString> clock_face(QTime time);

@@ -9,7 +9,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 top=$(dirname "$here")
 seconds=${1:?usage: fuzz.sh SECONDS [BUILD_DIR]}
 build=$(realpath -m "${2:-$top/build-fuzz}")
-targets=(alert_file repeat_file date_time alarm_scan)
+targets=(alert_file repeat_file date_time alarm_scan instance_request)
 
 cmake -S "$top/fuzz" -B "$build" -G Ninja >/dev/null
 cmake --build "$build"

@@ -11,6 +11,11 @@ class alert_list;
 
 constexpr int alert_capacity = 101;
 
+// What the user is told when the table refuses an alert.
+inline QString table_full_message() {
+    return QStringLiteral("No More Alerts Can Be Added! ! !");
+}
+
 // The pending alerts, in the order they entered the table. The four columns of one slot always
 // move together, with the slot's repeat rule (kept in its own file, not in the alert file);
 // slots at and past alert_count are dead. Names: docs/ARCHITECTURE.md, "Glossary".

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+#include <QTextStream>
+
+#include "cli/command.h"
+#include "cli/instance_channel.h"
+
+namespace chimora {
+
+// Carries out a command other than start and background, through the running Chimora when
+// there is one: prints what it gives on `out`, each failure on one line of `err`, and returns
+// the exit status.
+class command_runner {
+    Q_DECLARE_TR_FUNCTIONS(command_runner)
+  public:
+    command_runner(instance_channel& channel, QTextStream& out, QTextStream& err);
+
+    int run(const command& what);
+
+    // What a start says of a running Chimora that does not answer.
+    static QString no_answer_message(const QString& alert_file_path);
+
+  private:
+    // Asks the running one, starting one first when none runs.
+    instance_channel::reply ask_or_start(const QByteArray& request);
+    int alert_added(const instance_channel::reply& reply);
+    int list_alerts();
+    int quit();
+    int failure(const QString& message, int status);
+    int answered_wrongly();
+
+    instance_channel& channel_;
+    QTextStream& out_;
+    QTextStream& err_;
+};
+
+}  // namespace chimora

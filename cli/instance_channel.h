@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace chimora {
+
+// What a command needs of the channel to the running Chimora of this user's alert file.
+class instance_channel {
+  public:
+    enum class reach {
+        answered,
+        // No Chimora runs for the alert file.
+        none_running,
+        // One runs but gave no answer.
+        no_answer,
+    };
+    struct reply {
+        reach how = reach::none_running;
+        // The answer line, LF included, when answered.
+        QByteArray answer;
+    };
+
+    virtual ~instance_channel() = default;
+    // Sends one request line and waits for the answer line.
+    virtual reply ask(const QByteArray& request) = 0;
+    // Starts Chimora in the tray, left running on its own; true once it answers.
+    virtual bool start_in_tray() = 0;
+    // After an ended answer: true once the running one has let go of the alert file.
+    virtual bool wait_until_ended() = 0;
+    // The alert file the channel belongs to.
+    virtual QString alert_file_path() const = 0;
+};
+
+}  // namespace chimora
