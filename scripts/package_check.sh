@@ -152,11 +152,23 @@ debs=("$build"/package/chimora_*.deb)
 deb=${debs[0]}
 ok "built $(basename "$deb")"
 
+# Debian's own judgement of the package: no error and no warning.
+lintian_log=$(mktemp)
+if ! lintian --fail-on error,warning "$deb" >"$lintian_log" 2>&1; then
+    cat "$lintian_log" >&2
+    rm -f "$lintian_log"
+    fail "lintian $(basename "$deb")"
+fi
+rm -f "$lintian_log"
+ok "lintian $(basename "$deb"): no error, no warning"
+
 desktop-file-validate "$top/packaging/chimora.desktop" || fail "desktop-file-validate"
 ok "desktop-file-validate packaging/chimora.desktop"
-appstreamcli validate --no-net "$top/packaging/$metainfo" >/dev/null ||
-    fail "appstreamcli validate: $(appstreamcli validate --no-net "$top/packaging/$metainfo")"
-ok "appstreamcli validate --no-net packaging/$metainfo"
+# Pedantic, so that a placeholder address would show; without the network, whose absence
+# explains the only warnings it could give.
+appstreamcli validate --pedantic --no-net "$top/packaging/$metainfo" >/dev/null ||
+    fail "appstreamcli validate: $(appstreamcli validate --pedantic --no-net "$top/packaging/$metainfo")"
+ok "appstreamcli validate --pedantic --no-net packaging/$metainfo"
 version=$(dpkg-deb -f "$deb" Version)
 grep -q "<release version=\"$version\"" "$top/packaging/$metainfo" ||
     fail "the metainfo has no release entry for version $version"
@@ -193,6 +205,16 @@ player=/usr/libexec/chimora/chimora-player
 [[ ! -e /usr/bin/chimora-player ]] || fail "chimora-player is installed on the PATH"
 ! ldd "$player" | grep -q 'not found' || fail "chimora-player: $(ldd "$player")"
 ok "installed $player, its libraries resolve"
+
+manual=/usr/share/man/man1/chimora.1.gz
+man_log=$(mktemp)
+LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$manual" >"$man_log" 2>&1 ||
+    fail "man -l $manual: $(cat "$man_log")"
+grep -q 'chimora - one-shot reminders' "$man_log" || fail "man -l $manual: $(head -5 "$man_log")"
+! grep -qi 'warning' "$man_log" || fail "man -l $manual: $(grep -i warning "$man_log")"
+rm -f "$man_log"
+[[ $(man -w chimora) == "$manual" ]] || fail "man chimora finds $(man -w chimora 2>&1)"
+ok "man chimora: $manual renders without a warning"
 
 rig=$(mktemp -d /tmp/chimora-pkg.XXXXXX)
 "$here/rig.sh" start "$rig" tint2
