@@ -35,7 +35,7 @@ QString printable(QString line) {
 
 }  // namespace
 
-command_runner::command_runner(instance_channel& channel, QTextStream& out, QTextStream& err)
+command_runner::command_runner(running_instance& channel, QTextStream& out, QTextStream& err)
     : channel_(channel), out_(out), err_(err) {}
 
 QString command_runner::no_answer_message(const QString& alert_file_path) {
@@ -62,11 +62,11 @@ int command_runner::run(const command& what) {
         }
         case command::kind::show:
         case command::kind::new_alert: {
-            const instance_channel::reply reply = ask_or_start(instance_request{
+            const running_instance::reply reply = ask_or_start(instance_request{
                 what.what == command::kind::show ? instance_request::verb::show
                                                  : instance_request::verb::new_alert,
                 {}}.encode());
-            if (reply.how != instance_channel::reach::answered) {
+            if (reply.how != running_instance::reach::answered) {
                 return exit_status::failed;
             }
             const auto answer = instance_answer::decode(reply.answer);
@@ -84,23 +84,23 @@ int command_runner::run(const command& what) {
     return exit_status::failed;
 }
 
-instance_channel::reply command_runner::ask_or_start(const QByteArray& request) {
-    instance_channel::reply reply = channel_.ask(request);
-    if (reply.how == instance_channel::reach::none_running) {
+running_instance::reply command_runner::ask_or_start(const QByteArray& request) {
+    running_instance::reply reply = channel_.ask(request);
+    if (reply.how == running_instance::reach::none_running) {
         if (!channel_.start_in_tray()) {
             failure(tr("Chimora could not be started."), exit_status::failed);
             return reply;
         }
         reply = channel_.ask(request);
     }
-    if (reply.how != instance_channel::reach::answered) {
+    if (reply.how != running_instance::reach::answered) {
         failure(no_answer_message(channel_.alert_file_path()), exit_status::failed);
     }
     return reply;
 }
 
-int command_runner::alert_added(const instance_channel::reply& reply) {
-    if (reply.how != instance_channel::reach::answered) {
+int command_runner::alert_added(const running_instance::reply& reply) {
+    if (reply.how != running_instance::reach::answered) {
         return exit_status::failed;
     }
     const auto answer = instance_answer::decode(reply.answer);
@@ -121,11 +121,11 @@ int command_runner::alert_added(const instance_channel::reply& reply) {
 }
 
 int command_runner::list_alerts() {
-    const instance_channel::reply reply =
+    const running_instance::reply reply =
         channel_.ask(instance_request{instance_request::verb::list, {}}.encode());
     QStringList lines;
     switch (reply.how) {
-        case instance_channel::reach::answered: {
+        case running_instance::reach::answered: {
             const auto answer = instance_answer::decode(reply.answer);
             if (!answer || answer->what != instance_answer::word::listed) {
                 return answered_wrongly();
@@ -133,7 +133,7 @@ int command_runner::list_alerts() {
             lines = answer->texts;
             break;
         }
-        case instance_channel::reach::none_running: {
+        case running_instance::reach::none_running: {
             // Read here and left alone: nothing is started and nothing written.
             alert_file file(channel_.alert_file_path());
             alert_table table;
@@ -146,7 +146,7 @@ int command_runner::list_alerts() {
             lines = collected.lines;
             break;
         }
-        case instance_channel::reach::no_answer:
+        case running_instance::reach::no_answer:
             return failure(no_answer_message(channel_.alert_file_path()), exit_status::failed);
     }
     for (const QString& line : lines) {
@@ -156,15 +156,15 @@ int command_runner::list_alerts() {
 }
 
 int command_runner::quit() {
-    const instance_channel::reply reply =
+    const running_instance::reply reply =
         channel_.ask(instance_request{instance_request::verb::quit, {}}.encode());
     switch (reply.how) {
-        case instance_channel::reach::none_running:
+        case running_instance::reach::none_running:
             out_ << tr("Chimora is not running.") << '\n';
             return exit_status::ok;
-        case instance_channel::reach::no_answer:
+        case running_instance::reach::no_answer:
             return failure(no_answer_message(channel_.alert_file_path()), exit_status::failed);
-        case instance_channel::reach::answered:
+        case running_instance::reach::answered:
             break;
     }
     const auto answer = instance_answer::decode(reply.answer);

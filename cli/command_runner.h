@@ -5,7 +5,7 @@
 #include <QTextStream>
 
 #include "cli/command.h"
-#include "cli/instance_channel.h"
+#include "cli/running_instance.h"
 
 namespace chimora {
 
@@ -15,7 +15,7 @@ namespace chimora {
 class command_runner {
     Q_DECLARE_TR_FUNCTIONS(command_runner)
   public:
-    command_runner(instance_channel& channel, QTextStream& out, QTextStream& err);
+    command_runner(running_instance& channel, QTextStream& out, QTextStream& err);
 
     int run(const command& what);
 
@@ -24,14 +24,14 @@ class command_runner {
 
   private:
     // Asks the running one, starting one first when none runs.
-    instance_channel::reply ask_or_start(const QByteArray& request);
-    int alert_added(const instance_channel::reply& reply);
+    running_instance::reply ask_or_start(const QByteArray& request);
+    int alert_added(const running_instance::reply& reply);
     int list_alerts();
     int quit();
     int failure(const QString& message, int status);
     int answered_wrongly();
 
-    instance_channel& channel_;
+    running_instance& channel_;
     QTextStream& out_;
     QTextStream& err_;
 };

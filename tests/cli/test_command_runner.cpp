@@ -8,17 +8,17 @@
 using chimora::command;
 using chimora::command_runner;
 using chimora::instance_answer;
-using chimora::instance_channel;
 using chimora::instance_request;
+using chimora::running_instance;
 namespace exit_status = chimora::exit_status;
 
 namespace {
 
-using reach = instance_channel::reach;
+using reach = running_instance::reach;
 
 // A channel whose running Chimora gives the replies it is handed, one per request; none
 // runs until it is started when `none_until_started`.
-class fake_channel : public instance_channel {
+class fake_instance : public running_instance {
   public:
     QList<reply> replies;
     QByteArrayList requests;
@@ -46,7 +46,7 @@ class fake_channel : public instance_channel {
     QString alert_file_path() const override { return file; }
 };
 
-instance_channel::reply answer(instance_answer::word word, const QStringList& texts = {}) {
+running_instance::reply answer(instance_answer::word word, const QStringList& texts = {}) {
     return {reach::answered, instance_answer{word, texts}.encode()};
 }
 
@@ -70,7 +70,7 @@ struct outcome {
     QString err;
 };
 
-outcome run(fake_channel& channel, const command& what) {
+outcome run(fake_instance& channel, const command& what) {
     QString out;
     QString err;
     QTextStream out_stream(&out);
@@ -85,14 +85,14 @@ const QString tea_line = QStringLiteral("Alert about: Tea On: 12-20-2026 At:10:0
 
 }  // namespace
 
-Q_DECLARE_METATYPE(instance_channel::reply)
+Q_DECLARE_METATYPE(running_instance::reply)
 
 class test_command_runner : public QObject {
     Q_OBJECT
   private slots:
     // The exit statuses of an added alert, by what the running Chimora answered.
     void adding_data() {
-        QTest::addColumn<instance_channel::reply>("reply");
+        QTest::addColumn<running_instance::reply>("reply");
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("out");
         QTest::addColumn<QString>("err");
@@ -103,20 +103,20 @@ class test_command_runner : public QObject {
         QTest::newRow("refused on its side")
             << answer(instance_answer::word::refused, {"--music /a.wav: no such file"})
             << exit_status::bad_input << QString() << "chimora: --music /a.wav: no such file\n";
-        QTest::newRow("no answer") << instance_channel::reply{reach::no_answer, {}}
+        QTest::newRow("no answer") << running_instance::reply{reach::no_answer, {}}
                                    << exit_status::failed << QString() << "does not answer";
         QTest::newRow("an answer of another kind")
             << answer(instance_answer::word::shown) << exit_status::failed << QString()
             << "does not understand";
-        QTest::newRow("not an answer") << instance_channel::reply{reach::answered, "added\n"}
+        QTest::newRow("not an answer") << running_instance::reply{reach::answered, "added\n"}
                                        << exit_status::failed << QString() << "does not understand";
     }
     void adding() {
-        QFETCH(instance_channel::reply, reply);
+        QFETCH(running_instance::reply, reply);
         QFETCH(int, status);
         QFETCH(QString, out);
         QFETCH(QString, err);
-        fake_channel channel;
+        fake_instance channel;
         channel.replies = {reply};
         const outcome got = run(channel, tea_command());
         QCOMPARE(got.status, status);
@@ -132,7 +132,7 @@ class test_command_runner : public QObject {
     void none_running_starts_one() {
         for (command::kind kind :
              {command::kind::add, command::kind::show, command::kind::new_alert}) {
-            fake_channel channel;
+            fake_instance channel;
             channel.none_until_started = true;
             channel.replies = {kind == command::kind::add
                                    ? answer(instance_answer::word::added, {tea_line})
@@ -144,7 +144,7 @@ class test_command_runner : public QObject {
             QCOMPARE(channel.requests.size(), 2);
             QCOMPARE(channel.requests[0], channel.requests[1]);
         }
-        fake_channel failing;
+        fake_instance failing;
         failing.starts = false;
         const outcome got = run(failing, tea_command());
         QCOMPARE(got.status, exit_status::failed);
@@ -152,7 +152,7 @@ class test_command_runner : public QObject {
     }
 
     void list_from_the_running_one() {
-        fake_channel channel;
+        fake_instance channel;
         // A line break a hand-edited file left in a name shows as a blank: one alert, one line.
         channel.replies = {
             answer(instance_answer::word::listed, {tea_line, "Alert about: a\nb\x1b[2J"})};
@@ -165,7 +165,7 @@ class test_command_runner : public QObject {
     // None running: the file is read here, and nothing is started or written.
     void list_with_none_running() {
         QTemporaryDir dir;
-        fake_channel channel;
+        fake_instance channel;
         channel.file = dir.filePath(QStringLiteral("chimora.ini"));
         QCOMPARE(run(channel, plain(command::kind::list)).out, QString());
 
@@ -196,24 +196,24 @@ class test_command_runner : public QObject {
     }
 
     void quitting() {
-        fake_channel none;
+        fake_instance none;
         const outcome not_running = run(none, plain(command::kind::quit));
         QCOMPARE(not_running.status, exit_status::ok);
         QCOMPARE(not_running.out, QStringLiteral("Chimora is not running.\n"));
         QCOMPARE(none.started, 0);
 
-        fake_channel running;
+        fake_instance running;
         running.replies = {answer(instance_answer::word::ended)};
         QCOMPARE(run(running, plain(command::kind::quit)).status, exit_status::ok);
         QCOMPARE(running.waited, 1);
 
-        fake_channel silent;
+        fake_instance silent;
         silent.replies = {{reach::no_answer, {}}};
         QCOMPARE(run(silent, plain(command::kind::quit)).status, exit_status::failed);
     }
 
     void help_and_version_print_and_succeed() {
-        fake_channel channel;
+        fake_instance channel;
         const outcome help = run(channel, plain(command::kind::help));
         QCOMPARE(help.status, exit_status::ok);
         QVERIFY(help.out.contains(QStringLiteral("--in <DURATION>")));

@@ -5,8 +5,9 @@
 
 namespace chimora {
 
-// What a command needs of the channel to the running Chimora of this user's alert file.
-class instance_channel {
+// What a command needs of the running Chimora of this user's alert file: its instance channel,
+// and a way to start one.
+class running_instance {
   public:
     enum class reach {
         answered,
@@ -21,7 +22,7 @@ class instance_channel {
         QByteArray answer;
     };
 
-    virtual ~instance_channel() = default;
+    virtual ~running_instance() = default;
     // Sends one request line and waits for the answer line.
     virtual reply ask(const QByteArray& request) = 0;
     // Starts Chimora in the tray, left running on its own; true once it answers.
