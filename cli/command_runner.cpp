@@ -18,7 +18,9 @@ class collected_lines : public alert_list {
   public:
     QStringList lines;
     void clear_lines() override { lines.clear(); }
-    void add_line(const QString& line) override { lines.append(line); }
+    void add_line(const QString& line, const QString& repeat) override {
+        lines.append(command_runner::list_line(line, repeat));
+    }
     int selected_index() const override { return -1; }
 };
 
@@ -42,6 +44,10 @@ QString command_runner::no_answer_message(const QString& alert_file_path) {
     return tr("Chimora is already running for %1, but it does not answer, so it cannot be "
               "brought to the screen.")
         .arg(QDir::toNativeSeparators(alert_file_path));
+}
+
+QString command_runner::list_line(const QString& line, const QString& repeat) {
+    return repeat.isEmpty() ? line : line + QStringLiteral(" (") + repeat + u')';
 }
 
 int command_runner::run(const command& what) {
