@@ -2,12 +2,7 @@
 
 #include <QTimer>
 
-#ifdef Q_OS_LINUX
-#include <sys/prctl.h>
-#include <unistd.h>
-
-#include <csignal>
-#endif
+#include "sound/tie_to_chimora.h"
 
 namespace chimora {
 
@@ -20,17 +15,7 @@ music_process::music_process(const QString& program, const QString& music, QObje
     : QObject(keeper), music_(music), keeper_(keeper) {
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process_.setStandardOutputFile(QProcess::nullDevice());
-#ifdef Q_OS_LINUX
-    // Killed with Chimora however Chimora ends; and if Chimora has already gone between the
-    // fork and this line, the player is not started at all.
-    const pid_t parent = ::getpid();
-    process_.setChildProcessModifier([parent] {
-        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-        if (::getppid() != parent) {
-            ::_exit(127);
-        }
-    });
-#endif
+    tie_to_chimora(process_);
     connect(&process_, &QProcess::finished, this, &music_process::finished);
     connect(&process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart) {

@@ -5,12 +5,7 @@
 #include <QTimer>
 
 #include "sound/music_process.h"
-
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
+#include "store/regular_file.h"
 
 namespace chimora {
 
@@ -25,21 +20,8 @@ bool player_pool::is_playable(const QString& music) {
     if (music.isEmpty()) {
         return false;
     }
-#ifdef Q_OS_UNIX
-    // Opened without waiting for a writer, then judged by what was opened: a check of the path
-    // followed by a separate open could be raced by a swap.
-    const int fd = ::open(QFile::encodeName(music).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        return false;
-    }
-    struct stat st {};
-    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    ::close(fd);
-    return regular;
-#else
-    QFile file(music);
-    return QFileInfo(music).isFile() && file.open(QIODevice::ReadOnly);
-#endif
+    QFile file;
+    return regular_file::open(music, file).result == regular_file::outcome::read;
 }
 
 void player_pool::prepare(const QString& music) {

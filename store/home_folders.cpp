@@ -1,12 +1,8 @@
 #include "store/home_folders.h"
 
 #include <QDir>
-#include <QFile>
 
-#ifdef Q_OS_UNIX
-#include <pwd.h>
-#include <unistd.h>
-#endif
+#include "store/file_system.h"
 
 namespace chimora {
 
@@ -28,11 +24,9 @@ QString home_folders::home() {
     if (!value.isEmpty()) {
         return QDir::cleanPath(value);
     }
-#ifdef Q_OS_UNIX
-    if (const passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_dir && *entry->pw_dir) {
-        return QDir::cleanPath(QFile::decodeName(entry->pw_dir));
+    if (const QString account = file_system::account_home(); !account.isEmpty()) {
+        return account;
     }
-#endif
     return QDir::homePath();
 }
 

@@ -1,44 +1,19 @@
 #include "store/private_file.h"
 
-#ifdef Q_OS_UNIX
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#endif
-
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include "store/file_system.h"
 #include "store/private_folders.h"
 #include "store/regular_file.h"
 
 namespace chimora {
 
 QByteArray private_file::stamp(const QString& path) {
-#ifdef Q_OS_UNIX
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0) {
-        return {};
-    }
-    return QByteArray::number(qulonglong(st.st_dev)) + ' ' +
-           QByteArray::number(qulonglong(st.st_ino)) + ' ' +
-           QByteArray::number(qlonglong(st.st_size)) + ' ' +
-           QByteArray::number(qlonglong(st.st_mtim.tv_sec)) + '.' +
-           QByteArray::number(qlonglong(st.st_mtim.tv_nsec)) + ' ' +
-           QByteArray::number(qlonglong(st.st_ctim.tv_sec)) + '.' +
-           QByteArray::number(qlonglong(st.st_ctim.tv_nsec));
-#else
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        return {};
-    }
-    return QByteArray::number(info.size()) + ' ' +
-           QByteArray::number(info.lastModified().toMSecsSinceEpoch());
-#endif
+    return file_system::stamp(path);
 }
 
 bool private_file::replace(const QString& path, const QByteArray& bytes, QString& error) {
@@ -53,29 +28,20 @@ bool private_file::replace(const QString& path, const QByteArray& bytes, QString
         error = file.errorString();
         return false;
     }
-#ifdef Q_OS_UNIX
-    if (created && !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+    if (created && !file_system::make_private(file)) {
         error = file.errorString();
         file.cancelWriting();
         return false;
     }
-#else
-    (void)created;
-#endif
     if (file.write(bytes) != bytes.size() || !file.flush()) {
         error = file.errorString();
         file.cancelWriting();
         return false;
     }
-#ifdef Q_OS_UNIX
-    // QSaveFile renames the new file into place without syncing it; after a power cut some file
-    // systems would then show the name with no data. A full disk may also show only here.
-    if (::fsync(file.handle()) != 0) {
-        error = qt_error_string(errno);
+    if (!file_system::sync(file, error)) {
         file.cancelWriting();
         return false;
     }
-#endif
     if (!file.commit()) {
         error = file.errorString();
         return false;
@@ -106,24 +72,16 @@ std::optional<QString> private_file::keep_copy(const QString& path, const QByteA
         const QString name = k == 1 ? stem : stem + QLatin1Char('-') + QString::number(k);
         QFile copy(folder.filePath(name));
         // NewOnly: an earlier copy is never overwritten.
-#ifdef Q_OS_UNIX
-        const bool opened = copy.open(QIODevice::WriteOnly | QIODevice::NewOnly,
-                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-#else
-        const bool opened = copy.open(QIODevice::WriteOnly | QIODevice::NewOnly);
-#endif
-        if (!opened) {
+        if (!file_system::open_new_private(copy)) {
             if (copy.exists()) {
                 continue;
             }
             error = QStringLiteral("No copy of it could be kept: %1").arg(copy.errorString());
             return std::nullopt;
         }
-        bool written = copy.write(bytes) == bytes.size() && copy.flush();
-#ifdef Q_OS_UNIX
-        written = written && ::fsync(copy.handle()) == 0;
-#endif
-        if (!written) {
+        QString unsynced;
+        if (copy.write(bytes) != bytes.size() || !copy.flush() ||
+            !file_system::sync(copy, unsynced)) {
             error = QStringLiteral("No copy of it could be kept: %1").arg(copy.errorString());
             copy.close();
             copy.remove();

@@ -1,15 +1,10 @@
 #include "store/private_folders.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 
-#ifdef Q_OS_UNIX
-#include <sys/stat.h>
-
-#include <cerrno>
-#endif
+#include "store/file_system.h"
 
 namespace chimora {
 
@@ -25,15 +20,9 @@ bool make_private_folders(const QString& folder) {
         at = parent;
     }
     for (const QString& at : missing) {
-#ifdef Q_OS_UNIX
-        if (::mkdir(QFile::encodeName(at).constData(), 0700) != 0 && errno != EEXIST) {
+        if (!file_system::make_private_folder(at)) {
             return false;
         }
-#else
-        if (!QDir().mkdir(at) && !QFileInfo(at).isDir()) {
-            return false;
-        }
-#endif
     }
     return true;
 }

@@ -13,57 +13,33 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 
+#include <cstdio>
 #include <cstdlib>
 #include <thread>
 
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#else
-#include <io.h>
-#endif
-
 #include "sound/player/prepared_music.h"
+#include "store/regular_file.h"
 
 namespace {
-
-int read_input(char* buffer, unsigned size) {
-#ifdef Q_OS_UNIX
-    return int(::read(STDIN_FILENO, buffer, size));
-#else
-    return ::_read(0, buffer, size);
-#endif
-}
 
 // The path the media framework is to read: the file as it was opened and found regular, so that
 // nothing put in its place afterwards is read instead. Empty when it is not a regular file.
 QString opened_music(const QString& path) {
-#ifdef Q_OS_UNIX
-    // Without waiting: opening a named pipe for reading otherwise blocks until a writer comes.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    struct stat st {};
-    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    // Kept open for the life of the process; the framework opens it again through this name.
+    static QFile opened;
+    if (chimora::regular_file::open(path, opened).result != chimora::regular_file::outcome::read) {
         return {};
     }
-#ifdef Q_OS_LINUX
-    // Kept open for the life of the process; the framework opens it again through this name.
-    return QStringLiteral("/proc/self/fd/%1").arg(fd);
-#else
-    return path;
-#endif
-#else
-    return QFileInfo(path).isFile() ? path : QString();
-#endif
+    return chimora::regular_file::name_of_opened(opened, path);
 }
 
 // Commands are read on a thread of their own: the sound output's start may block while the sound
 // server is stalled, and "stop" and the end of the input must end the player all the same.
 void read_commands(QObject* context, prepared_music* const* music) {
     QByteArray pending;
-    char buffer[64];
-    for (int got; (got = read_input(buffer, sizeof buffer)) > 0;) {
-        pending.append(buffer, got);
+    // A line, or as much of a long one as fits.
+    for (char buffer[64]; std::fgets(buffer, sizeof buffer, stdin);) {
+        pending.append(buffer);
         for (qsizetype end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n')) {
             const QByteArray command = pending.left(end);
             pending.remove(0, end + 1);

@@ -1,7 +1,6 @@
 #include "sound/player/prepared_music.h"
 
 #include <QMediaDevices>
-#include <QUrl>
 
 #include <algorithm>
 
@@ -32,18 +31,10 @@ prepared_music::prepared_music(const QString& file, float volume, QObject* paren
     QAudioFormat wanted = QMediaDevices::defaultAudioOutput().preferredFormat();
     wanted.setSampleFormat(QAudioFormat::Float);
     decoder_.setAudioFormat(wanted);
-#ifdef Q_OS_WIN
-    // Media Foundation is handed a file: URL's path as /C:/..., which it cannot open: the
-    // decoder reads the open file instead.
-    source_.setFileName(file);
-    if (!source_.open(QIODevice::ReadOnly)) {
+    if (!source_.attach(decoder_, file)) {
         QMetaObject::invokeMethod(this, &prepared_music::failed, Qt::QueuedConnection);
         return;
     }
-    decoder_.setSourceDevice(&source_);
-#else
-    decoder_.setSource(QUrl::fromLocalFile(file));
-#endif
     decoder_.start();
 }
 

@@ -4,12 +4,13 @@
 #include <QAudioDecoder>
 #include <QAudioSink>
 #include <QByteArray>
-#include <QFile>
 #include <QObject>
 #include <QString>
 #include <QTimer>
 
 #include <memory>
+
+#include "sound/player/decoder_source.h"
 
 // One music file decoded ahead of its moment, so that play() only has to hand the first samples
 // to the sound server. The media framework's player opens its output as a live stream behind a
@@ -34,10 +35,8 @@ class prepared_music : public QObject {
     void open_output();
     bool all_written() const;
 
-#ifdef Q_OS_WIN
-    // What the decoder reads on Windows (see the constructor); declared first, gone last.
-    QFile source_;
-#endif
+    // Declared first, gone last.
+    decoder_source source_;
     QAudioDecoder decoder_;
     std::unique_ptr<QAudioSink> sink_;
     QIODevice* output_ = nullptr;

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class QFile;
+class QFileDevice;
+
+namespace chimora {
+
+// What the store needs of the system's files where Linux and Windows differ: file modes, syncing
+// to the disk, a file's identity, the account's home. One source file per system
+// (file_system_unix.cpp, file_system_windows.cpp), chosen by CMake.
+class file_system {
+  public:
+    // What a stat tells of the file (identity, size, times), to notice a change without reading
+    // it; empty when there is no file.
+    static QByteArray stamp(const QString& path);
+    // Creates one folder, private to the user (0700) where the system has modes. True when it
+    // exists afterwards.
+    static bool make_private_folder(const QString& path);
+    // Makes a file just created readable and writable by the user alone, where the system has
+    // modes.
+    static bool make_private(QFileDevice& file);
+    // Opens a file that must not exist yet for writing, private to the user where the system has
+    // modes.
+    static bool open_new_private(QFile& file);
+    // Has the system write the file's data to the disk before it is renamed into place; the
+    // systems without such a call here write it on close. False with error set.
+    static bool sync(QFileDevice& file, QString& error);
+    // The home folder of the user's account entry, empty where there is none.
+    static QString account_home();
+};
+
+}  // namespace chimora
