@@ -82,7 +82,9 @@ class test_repeat_file : public QObject {
         repeat_file out(rules_path());
         QVERIFY(out.save(table));
         QCOMPARE(read_file(rules_path()), rules);
+#ifdef Q_OS_UNIX
         QCOMPARE(QFileInfo(rules_path()).permissions() & 0x0077, QFileDevice::Permissions());
+#endif
         // The alert file is what it always was: four lines an alert, no trace of the rules.
         QVERIFY(alert_file(alerts_path()).save_alert_file(table));
         QCOMPARE(read_file(alerts_path()), letter + pills + meeting);
