@@ -8,7 +8,8 @@ namespace chimora {
 
 focus_keeper* focus_keeper::current_ = nullptr;
 
-focus_keeper::focus_keeper() {
+focus_keeper::focus_keeper(bool new_windows_stay_inactive)
+    : new_windows_stay_inactive_(new_windows_stay_inactive) {
     current_ = this;
     // A widget's show event comes before its window is mapped.
     qApp->installEventFilter(this);
@@ -28,7 +29,7 @@ void focus_keeper::give_keyboard(QWidget& window) {
 }
 
 bool focus_keeper::windows_wait_for_the_user() {
-    return current_ != nullptr;
+    return current_ && current_->new_windows_stay_inactive_;
 }
 
 bool focus_keeper::eventFilter(QObject* watched, QEvent* event) {

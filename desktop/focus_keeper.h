@@ -28,7 +28,9 @@ class focus_keeper : public QObject {
     ~focus_keeper() override;
 
   protected:
-    focus_keeper();
+    // new_windows_stay_inactive: the compositor, once told, never makes a new window active
+    // on its own (where it does, the keeper can only hand the keyboard back afterwards).
+    explicit focus_keeper(bool new_windows_stay_inactive);
 
     // window, a top-level window shown without activation, is about to be mapped.
     virtual void keep_keyboard_from(QWidget& window) = 0;
@@ -39,6 +41,7 @@ class focus_keeper : public QObject {
 
   private:
     static focus_keeper* current_;
+    bool new_windows_stay_inactive_;
 };
 
 }  // namespace chimora

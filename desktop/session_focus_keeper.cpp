@@ -1,4 +1,9 @@
+#include <QDBusConnection>
+
 #include "desktop/focus_keeper.h"
+#include "desktop/kwin_focus_keeper.h"
+#include "desktop/private_folder.h"
+#include "desktop/session_platform.h"
 #include "desktop/sway_focus_keeper.h"
 
 namespace chimora {
@@ -6,6 +11,17 @@ namespace chimora {
 std::unique_ptr<focus_keeper> focus_keeper::for_session() {
     if (sway_ipc::in_session()) {
         return std::make_unique<sway_focus_keeper>();
+    }
+    // Through XWayland KWin already leaves the keyboard where it is.
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    if (on_native_wayland() && kwin_focus_keeper::in_session(bus)) {
+        QString why;
+        const QString folder = private_folder::find(&why);
+        if (folder.isEmpty()) {
+            qWarning("chimora: no private folder for KWin's scripts: %s", qUtf8Printable(why));
+            return nullptr;
+        }
+        return std::make_unique<kwin_focus_keeper>(bus, folder);
     }
     return nullptr;
 }

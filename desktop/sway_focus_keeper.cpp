@@ -52,7 +52,7 @@ qint64 find_in(const QJsonObject& node, qint64 pid, quint64 x11_id, const QStrin
 }  // namespace
 
 sway_focus_keeper::sway_focus_keeper(sway_ipc ipc)
-    : ipc_(std::move(ipc)), x11_(!on_native_wayland()) {}
+    : focus_keeper(true), ipc_(std::move(ipc)), x11_(!on_native_wayland()) {}
 
 QByteArray sway_focus_keeper::no_focus_rule(qint64 pid, bool x11, const QString& name,
                                             const QString& title) {

@@ -162,6 +162,10 @@ class KwinWaylandRig(WaylandRig):
     def desktop_windows(self):
         return [DesktopWindow(*fields) for fields in self._run_script(_LIST_SCRIPT)]
 
+    def type(self, text):
+        """Types text to the window that has the keyboard."""
+        self.input.type(text)
+
     def activate(self, window):
         self._run_script(_ACTIVATE_SCRIPT, id=json.dumps(window.id))
 
@@ -210,7 +214,7 @@ _KEYS = {**{c: code for c, code in zip("qwertyuiop", range(16, 26))},
          **{c: code for c, code in zip("asdfghjkl", range(30, 39))},
          **{c: code for c, code in zip("zxcvbnm", range(44, 51))},
          **{c: code for c, code in zip("1234567890", range(2, 12))},
-         " ": 57, "\n": 28, "-": 12}
+         " ": 57, "\n": 28, "-": 12, "\x1b": 1}
 _BUTTON_LEFT = 0x110
 
 

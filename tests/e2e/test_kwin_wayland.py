@@ -10,7 +10,7 @@ import unittest
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from chimora_driver import WINDOWS, control, place  # noqa: E402
+from chimora_driver import WINDOWS, place  # noqa: E402
 from kwin_wayland_rig import BAR_HEIGHT, HEIGHT, WIDTH, KwinWaylandRig  # noqa: E402
 from wayland_rig import (ALERT, MAIN, REMINDER, REMINDER_FACE, REMINDER_TEXT,  # noqa: E402
                          TERMINAL, DesktopTest)
@@ -40,7 +40,9 @@ class KwinWaylandTest(DesktopTest):
 
     def fire(self, name, env_extra=None):
         """Starts chimora with one alert while the terminal has the keyboard, waits for its
-        icon in waybar, moves its clock to the alert; returns the program and its reminder."""
+        icon in waybar, then moves its clock to the alert while the user types into the
+        terminal; returns the program and its reminder, which came while the lines were
+        typed."""
         self.focus_terminal()
         bar = (WIDTH - 200, HEIGHT - BAR_HEIGHT, 200, BAR_HEIGHT)
         empty_bar = self.rig.brightness(self.shoot("before"), bar)
@@ -50,12 +52,20 @@ class KwinWaylandTest(DesktopTest):
         # waybar draws the icon a moment after the item registers.
         self.wait_for(lambda: self.rig.brightness(self.shoot("icon"), bar) > empty_bar,
                       what="the icon drawn in waybar")
-        self.focus_terminal()
-        self.rig.faketime_jump(app.clock, "2026-12-20 09:59:59")
-        reminder = self.wait_for(
-            lambda: app.alive() and self.rig.desktop_window(REMINDER, app.process.pid),
-            timeout=15, what="the reminder")
+        reminder = self.type_while_it_appears(
+            lambda: self.rig.faketime_jump(app.clock, "2026-12-20 09:59:59"),
+            lambda: app.alive() and self.rig.desktop_window(REMINDER, app.process.pid))
+        self.assertTrue(self.rig.desktop_window(TERMINAL).focus, "the reminder took the keyboard")
         return app, reminder
+
+    def close_by_escape(self, app):
+        """A click on the reminder's text hands it the keyboard; Escape closes it."""
+        reminder = self.rig.desktop_window(REMINDER, app.process.pid)
+        self.rig.input.click(reminder.x + REMINDER_FACE.x + 20, reminder.y + REMINDER_FACE.y + 4)
+        self.wait_focus(REMINDER, app.process.pid)
+        self.rig.type("\x1b")
+        self.wait_for(lambda: not self.rig.desktop_window(REMINDER, app.process.pid),
+                      what="the reminder to close on Escape")
 
     def test_through_xwayland_reminder_stays_in_sight_and_keyboard_with_terminal(self):
         # A Wayland session with X: chimora's own choice, no QT_QPA_PLATFORM.
@@ -63,24 +73,20 @@ class KwinWaylandTest(DesktopTest):
         self.assertTrue(reminder.x11, "chimora did not run through XWayland")
         self.assertEqual(place(reminder), WINDOWS["reminder"])
         self.assert_in_sight(app, REMINDER, REMINDER_FACE, REMINDER_TEXT, "shown")
-        self.assertTrue(self.rig.desktop_window(TERMINAL).focus, "the reminder took the keyboard")
-        self.assertTrue(self.type_into_terminal("typed on"), "typing did not reach the terminal")
 
         self.focus_terminal()
         self.assert_in_sight(app, REMINDER, REMINDER_FACE, REMINDER_TEXT, "after-click")
         self.assertTrue(self.type_into_terminal("after the click"))
+        self.close_by_escape(app)
         self.assertEqual(app.terminate(), 0)
 
-    def test_natively_reminder_ignores_typing_and_a_notification_comes_and_goes(self):
+    def test_natively_keyboard_with_terminal_reminder_above_and_a_notification(self):
         app, reminder = self.fire("native", {"DISPLAY": None})
         self.assertFalse(reminder.x11, "chimora found an X display")
-        # The user goes on typing, a space among it: the reminder must not close unread.
-        self.rig.input.type("typed on\n")
-        self.assert_stays(lambda: self.rig.desktop_window(REMINDER, app.process.pid), 1.5,
-                          "the reminder open while the user types")
+        # Placed by KWin, kept above: in sight over the terminal, also once it is clicked.
+        self.assert_in_sight(app, REMINDER, REMINDER_FACE, REMINDER_TEXT, "shown")
         self.focus_terminal()
-        self.assertTrue(self.type_into_terminal("after the click"))
-        self.assertIsNotNone(self.rig.desktop_window(REMINDER, app.process.pid))
+        self.assert_in_sight(app, REMINDER, REMINDER_FACE, REMINDER_TEXT, "after-click")
 
         shown = self.wait_for(
             lambda: [n for n in self.rig.notifications() if ALERT[0] in n[1] + n[2]],
@@ -89,13 +95,7 @@ class KwinWaylandTest(DesktopTest):
         self.assertEqual(self.rig.notifications_displayed(), 1)
         self.shoot("notified")
 
-        # Natively KWin keeps it above nothing: once the terminal is clicked it lies under it.
-        # The user brings it back (from the task switcher, say) and clicks its Close button.
-        self.rig.activate(self.rig.desktop_window(REMINDER, app.process.pid))
-        reminder = self.wait_focus(REMINDER, app.process.pid)
-        self.rig.input.click(*control(reminder, "reminder", "Close").centre)
-        self.wait_for(lambda: not self.rig.desktop_window(REMINDER, app.process.pid),
-                      what="the reminder to close")
+        self.close_by_escape(app)
         self.wait_for(lambda: self.rig.notifications_displayed() == 0,
                       what="the notification to be withdrawn")
         self.assertEqual(app.terminate(), 0)

@@ -435,6 +435,11 @@ class DesktopTest(ChimoraTest):
         compositor takes them (the terminal's line holds at most 4095 characters). The
         terminal must get every line whole and in order. Returns appeared()'s value."""
         self.focus_terminal()
+        # A Return first ends whatever an earlier case left half typed.
+        ended = len(self.rig.typed_lines(self.typed))
+        self.rig.type("\n")
+        self.wait_for(lambda: len(self.rig.typed_lines(self.typed)) > ended, timeout=5,
+                      what="the terminal to take a Return")
         before = len(self.rig.typed_lines(self.typed))
         text, seen, after = "", None, 0
         deadline = time.monotonic() + timeout
