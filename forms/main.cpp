@@ -43,8 +43,9 @@ main::main(const clock& source, alert_file& file, autostart_entry& autostart, QW
       autostart_(autostart),
       dock_(new tray_dock(*this, *mnuPopup)),
       reminders_(*this),
-      keeper_(file, table_, *List1, [this] { return reminders_.queue().waiting(); },
-              repeat_words()) {
+      keeper_(
+          file, table_, *List1, [this] { return reminders_.queue().waiting(); }, repeat_words()),
+      dialogs_(*this, *this) {
     setObjectName(QStringLiteral("main"));
     setWindowTitle(QStringLiteral("Chimora..."));
     setGeometry(twips_rect(3615, 2880, 4680, 4500));
@@ -99,8 +100,8 @@ main::main(const clock& source, alert_file& file, autostart_entry& autostart, QW
     connect(quit_btn, &QPushButton::clicked, this,
             [this] { Quit_popup_mnu->popup(QCursor::pos()); });
     connect(add_alert_btn, &QPushButton::clicked, this, &main::show_add_alert);
-    connect(delete_alert_btn, &QPushButton::clicked, &keeper_,
-            &alert_file_keeper::delete_selected_alert);
+    connect(delete_alert_btn, &QPushButton::clicked, this, &main::delete_selected_alert);
+    connect(List1, &alert_list_view::edit_requested, this, &main::show_edit_alert);
     connect(&Timer1, &second_timer::timeout, this, [this] {
         // A stat a second: an edit that the watch has not told of yet is read before a fire.
         keeper_.sync(true);
@@ -246,16 +247,23 @@ alert_table::edit_result main::save_edit(const alert_entry& was, int slot,
 }
 
 void main::show_add_alert() {
-    add_alert_.show([this] {
-        auto* dialog = new add_alert_frm(*this);
-        // The keyboard goes back to this window when it is on screen, for keyboard-only use.
-        connect(dialog, &QDialog::finished, this, [this] {
-            if (isVisible()) {
-                focus_keeper::give_keyboard(*this);
-            }
-        });
-        return dialog;
-    });
+    dialogs_.show_add();
+}
+
+void main::show_edit_alert(int slot) {
+    if (slot >= 0 && slot < table_.alert_count) {
+        dialogs_.show_edit(slot, table_.entry(slot));
+    }
+}
+
+void main::delete_selected_alert() {
+    // Deleting the alert an open dialog edits ends the edit: there is nothing left to save.
+    const alert_entry* edited = dialogs_.edited();
+    const bool was_there = edited && table_.find(*edited) >= 0;
+    keeper_.delete_selected_alert();
+    if (was_there && table_.find(*edited) < 0) {
+        dialogs_.close();
+    }
 }
 
 void main::show_about() {
@@ -270,7 +278,7 @@ QWidget* main::reminder_window() const {
     return reminders_.open();
 }
 QWidget* main::add_alert_window() const {
-    return add_alert_.get();
+    return dialogs_.get();
 }
 QWidget* main::about_window() const {
     return about_.get();

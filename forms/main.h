@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "forms/alert_dialogs.h"
 #include "forms/alert_entry_host.h"
 #include "forms/alert_list_view.h"
 #include "forms/reminder_windows.h"
@@ -74,6 +75,8 @@ class main : public QWidget, public alarm_host, public alert_entry_host {
     void set_reminder_notices(reminder_notices* notices) { reminders_.set_notices(notices); }
 
     void show_add_alert();
+    // The add-alert dialog for the alert of `slot`, to edit it.
+    void show_edit_alert(int slot);
     void show_about();
 
     // alarm_host
@@ -110,6 +113,7 @@ class main : public QWidget, public alarm_host, public alert_entry_host {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    void delete_selected_alert();
     void on_resize();
     void keep_reminder_above();
     void fit_title();
@@ -127,7 +131,7 @@ class main : public QWidget, public alarm_host, public alert_entry_host {
     QString current_time_;
     reminder_windows reminders_;
     alert_file_keeper keeper_;
-    window_slot<add_alert_frm> add_alert_;
+    alert_dialogs dialogs_;
     window_slot<about_frm> about_;
 };
 

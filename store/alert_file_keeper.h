@@ -17,9 +17,10 @@ class alert_list;
 
 // Keeps the alert table and the alert file in step: the file is read at start and again whenever
 // it is no longer what Chimora last read or wrote, and written after every change together with
-// the reminders still waiting. The repeat rules go with it, in their own file beside it. What the user must hear (a file that cannot be read or saved, the
-// copy kept of a file that could not be read whole, an earlier version's file read in) is handed
-// out once as `notice`; showing it is the window's business.
+// the reminders still waiting. The repeat rules go with it, in their own file beside it. What the
+// user must hear (a file that cannot be read or saved, the copy kept of a file that could not be
+// read whole, an earlier version's file read in) is handed out once as `notice`; showing it is the
+// window's business.
 class alert_file_keeper : public QObject {
     Q_OBJECT
   public:

@@ -57,13 +57,18 @@ void alert_table::remove_alert(int slot) {
     alert_repeats[alert_count] = {};
 }
 
+int alert_table::find(const alert_entry& e) const {
+    for (int k = 0; k < alert_count; ++k) {
+        if (entry(k) == e) {
+            return k;
+        }
+    }
+    return -1;
+}
+
 alert_table::edit_result alert_table::replace_alert(alert_list& list, const alert_entry& was,
                                                     int slot, const alert_entry* with) {
-    const auto holds = [&](int k) { return entry(k) == was; };
-    int at = slot >= 0 && slot < alert_count && holds(slot) ? slot : -1;
-    for (int k = 0; at < 0 && k < alert_count; ++k) {
-        at = holds(k) ? k : -1;
-    }
+    int at = slot >= 0 && slot < alert_count && entry(slot) == was ? slot : find(was);
     edit_result result = edit_result::replaced;
     for (int k = 0; at < 0 && was.repeat.repeats() && k < alert_count; ++k) {
         if (alert_repeats[k] == was.repeat && alert_names[k] == was.alert.name &&

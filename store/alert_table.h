@@ -49,6 +49,8 @@ class alert_table {
         return {alert_names[slot], alert_dates[slot], alert_times[slot], alert_music[slot]};
     }
     alert_entry entry(int slot) const { return {record(slot), alert_repeats[slot]}; }
+    // The first live slot holding `e`, -1 for none.
+    int find(const alert_entry& e) const;
     // Refuses (returns false, changes nothing) when all slots are taken.
     bool append_alert(alert_list& list, const QString& name, const QString& date,
                       const QString& time, const QString& music, const alert_repeat& repeat = {});

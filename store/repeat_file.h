@@ -56,8 +56,7 @@ class repeat_file {
     const QList<entry>& entries() const { return entries_; }
     // Gives each rule to the first live slot that has its alert's texts and no rule yet; every
     // other slot repeats no more, or with keep_existing keeps the rule it has.
-    static void attach(alert_table& table, const QList<entry>& entries,
-                       bool keep_existing = false);
+    static void attach(alert_table& table, const QList<entry>& entries, bool keep_existing = false);
 
     // The file is no longer what was last read or written (judged by a stat).
     bool changed_on_disk() const;

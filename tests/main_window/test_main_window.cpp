@@ -63,6 +63,7 @@ class test_main_window : public QObject {
     QStringList messages_;
 
     QString path() const { return dir_.filePath(QStringLiteral("chimora.ini")); }
+    QString rules_path() const { return dir_.filePath(QStringLiteral("chimora.repeat")); }
 
     void start_with(const QByteArray& bytes) {
         QFile out(path());
@@ -99,6 +100,7 @@ class test_main_window : public QObject {
         window_.reset();
         file_.reset();
         QFile::remove(path());
+        QFile::remove(rules_path());
     }
 
     void layout() {
@@ -527,5 +529,164 @@ class test_main_window : public QObject {
     }
 };
 
-QTEST_MAIN(test_main_window)
+// Editing from the list, and repeating alerts in the running window.
+class test_main_window_edit : public QObject {
+    Q_OBJECT
+  private:
+    QTemporaryDir dir_;
+    fake_clock clock_;
+    fake_autostart_entry autostart_;
+    std::unique_ptr<alert_file> file_;
+    std::unique_ptr<chimora::main> window_;
+    QStringList messages_;
+
+    QString path() const { return dir_.filePath("chimora.ini"); }
+    QString rules_path() const { return dir_.filePath("chimora.repeat"); }
+    static QByteArray read(const QString& file) {
+        QFile in(file);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    }
+    static void write(const QString& file, const QByteArray& bytes) {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+    }
+    void start_with(const QByteArray& alerts, const QByteArray& rules = {}) {
+        write(path(), alerts);
+        if (!rules.isEmpty()) {
+            write(rules_path(), rules);
+        }
+        file_ = std::make_unique<alert_file>(path());
+        window_ = std::make_unique<chimora::main>(clock_, *file_, autostart_);
+        window_->load();
+    }
+    add_alert_frm* dialog() const {
+        return qobject_cast<add_alert_frm*>(window_->add_alert_window());
+    }
+    QPoint line_centre(int line) const {
+        return window_->List1->visualItemRect(window_->List1->item(line)).center();
+    }
+
+  private slots:
+    void initTestCase() {
+        message_box::set_hook([this](QWidget*, const QString& text) { messages_ << text; });
+    }
+    void init() { messages_.clear(); }
+    void cleanup() {
+        window_.reset();
+        file_.reset();
+        QFile::remove(path());
+        QFile::remove(rules_path());
+    }
+
+    void edit_from_the_list_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("double-click") << "double-click";
+        QTest::newRow("Return") << "Return";
+        QTest::newRow("context menu") << "context menu";
+    }
+    void edit_from_the_list() {
+        QFETCH(QString, how);
+        start_with(example);
+        chimora::main& w = *window_;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        if (how == "double-click") {
+            QTest::mouseDClick(w.List1->viewport(), Qt::LeftButton, {}, line_centre(1));
+        } else if (how == "Return") {
+            w.List1->setCurrentRow(1);
+            QTest::keyClick(w.List1, Qt::Key_Return);
+        } else {
+            QContextMenuEvent event(QContextMenuEvent::Mouse, line_centre(1),
+                                    w.List1->viewport()->mapToGlobal(line_centre(1)));
+            QApplication::sendEvent(w.List1->viewport(), &event);
+            QTRY_VERIFY(w.List1->List1_mnu->isVisible());
+            QCOMPARE(entries(w.List1->List1_mnu), QStringList{"edit_alert_mnu=Edit Alert..."});
+            w.List1->List1_mnu->actions().first()->trigger();
+            w.List1->List1_mnu->hide();
+        }
+        add_alert_frm* edit = dialog();
+        QVERIFY(edit);
+        QVERIFY(edit->is_editing());
+        QCOMPARE(edit->alert_name_text->text(), QStringLiteral("Call the dentist"));
+        edit->alert_name_text->setText("Call the dentist again");
+        edit->repeat_combo->setCurrentIndex(1);
+        QTest::mouseClick(edit->add, Qt::LeftButton);
+        QTRY_VERIFY(!window_->add_alert_window());
+        // In its own place in the list and in the file; the rule beside it.
+        QCOMPARE(lines_of(w.List1),
+                 QStringList({"Alert about: Pay rent On: 04-01-2027 At:9:05:07 AM",
+                              "Alert about: Call the dentist again On: 04-03-2027 At:2:30:00 PM "
+                              "(every day)"}));
+        const QByteArray again = QByteArray(example).replace("dentist", "dentist again");
+        QCOMPARE(read(path()), again);
+        QCOMPARE(read(rules_path()), "Chimora repeat rules 1\r\ndaily\r\n04-03-2027\r\n" +
+                                         again.mid(again.indexOf("Call")));
+        QVERIFY(messages_.isEmpty());
+    }
+
+    void one_dialog_at_a_time() {
+        start_with(example);
+        window_->show_add_alert();
+        add_alert_frm* adding = dialog();
+        window_->show_edit_alert(0);
+        QCOMPARE(dialog(), adding);
+        QVERIFY(!adding->is_editing());
+        adding->close();
+        QTRY_VERIFY(!window_->add_alert_window());
+        window_->show_edit_alert(0);
+        add_alert_frm* editing = dialog();
+        window_->show_edit_alert(1);
+        window_->show_add_alert();
+        QCOMPARE(dialog(), editing);
+        QCOMPARE(editing->alert_name_text->text(), QStringLiteral("Pay rent"));
+        editing->close();
+    }
+
+    void delete_during_an_edit() {
+        start_with(example);
+        window_->show_edit_alert(0);
+        QPointer<add_alert_frm> editing = dialog();
+        // Another alert deleted: the edit goes on.
+        window_->List1->setCurrentRow(1);
+        QTest::mouseClick(window_->delete_alert_btn, Qt::LeftButton);
+        QVERIFY(editing && editing->isVisible());
+        // The one being edited: the dialog closes, nothing is saved of it.
+        window_->List1->setCurrentRow(0);
+        QTest::mouseClick(window_->delete_alert_btn, Qt::LeftButton);
+        QTRY_VERIFY(!editing);
+        QCOMPARE(read(path()), QByteArray());
+    }
+
+    void a_repeating_alert_fires_and_is_in_the_file_for_the_next_day() {
+        const QByteArray pills = "Pills\r\n12-20-2026\r\n9:00:00 AM\r\n\r\n";
+        const QByteArray rules = "Chimora repeat rules 1\r\ndaily\r\n12-01-2026\r\n" + pills;
+        clock_.at = QDateTime(QDate(2026, 12, 20), QTime(9, 0));
+        start_with(pills, rules);
+        QCOMPARE(lines_of(window_->List1),
+                 QStringList{"Alert about: Pills On: 12-20-2026 At:9:00:00 AM (every day)"});
+        window_->scan().tick();
+        QTRY_VERIFY(window_->reminder_window());
+        const QByteArray next = QByteArray(pills).replace("12-20", "12-21");
+        QCOMPARE(read(path()), next);
+        QCOMPARE(read(rules_path()), QByteArray(rules).replace("12-20", "12-21"));
+        QCOMPARE(lines_of(window_->List1),
+                 QStringList{"Alert about: Pills On: 12-21-2026 At:9:00:00 AM (every day)"});
+        // The next day's reminder, once the first is closed.
+        window_->reminder_window()->close();
+        QTRY_VERIFY(!window_->reminder_window());
+        clock_.at = QDateTime(QDate(2026, 12, 21), QTime(9, 0));
+        window_->scan().tick();
+        QTRY_VERIFY(window_->reminder_window());
+        QCOMPARE(read(path()), QByteArray(pills).replace("12-20", "12-22"));
+        window_->reminder_window()->close();
+    }
+};
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    test_main_window window;
+    test_main_window_edit edit;
+    return QTest::qExec(&window, argc, argv) | QTest::qExec(&edit, argc, argv);
+}
 #include "test_main_window.moc"
