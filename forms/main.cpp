@@ -102,8 +102,10 @@ main::main(const clock& source, alert_file& file, autostart_entry& autostart, QW
     connect(add_alert_btn, &QPushButton::clicked, this, &main::show_add_alert);
     connect(delete_alert_btn, &QPushButton::clicked, this, &main::delete_selected_alert);
     connect(List1, &alert_list_view::edit_requested, this, &main::show_edit_alert);
-    connect(&Timer1, &second_timer::timeout, this, [this] {
-        // A stat a second: an edit that the watch has not told of yet is read before a fire.
+    Timer1.aim_at([this](const QDateTime& now) { return scan_.next_moment(now); });
+    connect(&Timer1, &aimed_timer::timeout, this, [this] {
+        // A stat before a fire, and once a minute on file systems that tell of no change: an
+        // edit that the watch has not told of yet is read first.
         keeper_.sync(true);
         scan_.tick();
     });
@@ -261,6 +263,7 @@ void main::delete_selected_alert() {
     const alert_entry* edited = dialogs_.edited();
     const bool was_there = edited && table_.find(*edited) >= 0;
     keeper_.delete_selected_alert();
+    Timer1.aim();
     if (was_there && table_.find(*edited) < 0) {
         dialogs_.close();
     }

@@ -8,10 +8,10 @@
 #include "forms/alert_list_view.h"
 #include "forms/reminder_windows.h"
 #include "forms/window_slot.h"
+#include "schedule/aimed_timer.h"
 #include "schedule/alarm_host.h"
 #include "schedule/alarm_scan.h"
 #include "schedule/date_time_tests.h"
-#include "schedule/second_timer.h"
 #include "store/alert_file_keeper.h"
 #include "store/alert_table.h"
 
@@ -98,7 +98,7 @@ class main : public QWidget, public alarm_host, public alert_entry_host {
     int pending_reminders() const { return reminders_.queue().waiting_count(); }
 
     alert_list_view* List1;
-    second_timer Timer1;
+    aimed_timer Timer1;
     QMenu* mnuPopup;
     QMenu* Quit_popup_mnu;
     QPushButton* about_btn;

@@ -1,6 +1,7 @@
 #include "schedule/alarm_scan.h"
 
 #include "schedule/alarm_host.h"
+#include "schedule/clock_reading.h"
 #include "schedule/date_time_tests.h"
 #include "schedule/repeat_rule.h"
 #include "store/alert_list.h"
@@ -23,22 +24,43 @@ void alarm_scan::tick() {
     }
     // One reading of the clock for the whole tick, so every alert is judged at the same moment.
     const QDateTime now = tests_.now();
+    const clock_reading now_reads = clock_reading::of(now);
     // The bound is re-read each time round: a fire removes a slot.
     for (int i = 0; i < table_.alert_count; ++i) {
-        if (date_time_tests::is_due(table_.alert_dates[i], table_.alert_times[i], now)) {
+        const auto due = clock_reading::read(table_.alert_dates[i], table_.alert_times[i]);
+        if (!due || *due <= now_reads) {
             fire(i, now);
         }
     }
     // Only those still to come: one already due (a slot moved down) fires at the next tick.
-    const QDateTime soon = now.addSecs(reminder_lead_s);
+    const clock_reading soon_reads = clock_reading::of(now.addSecs(reminder_lead_s));
     for (int i = 0; i < table_.alert_count; ++i) {
-        const QString& date = table_.alert_dates[i];
-        const QString& time = table_.alert_times[i];
-        if (date_time_tests::is_due(date, time, soon) &&
-            !date_time_tests::is_due(date, time, now)) {
+        const auto due = clock_reading::read(table_.alert_dates[i], table_.alert_times[i]);
+        if (due && now_reads < *due && *due <= soon_reads) {
             host_.prepare_reminder(table_.alert_music[i]);
         }
     }
+}
+
+QDateTime alarm_scan::next_moment(const QDateTime& now) const {
+    // The earliest reading is the earliest moment: the clock reaches readings in their order.
+    std::optional<clock_reading> earliest;
+    for (int i = 0; i < table_.alert_count; ++i) {
+        const auto due = clock_reading::read(table_.alert_dates[i], table_.alert_times[i]);
+        if (!due) {
+            return now;
+        }
+        if (!earliest || *due < *earliest) {
+            earliest = due;
+        }
+    }
+    if (!earliest) {
+        return {};
+    }
+    const QDateTime due =
+        date_time_tests::first_reading(earliest->date(), earliest->time_of(), now);
+    const QDateTime ready = due.addSecs(-reminder_lead_s);
+    return ready > now ? ready : due;
 }
 
 void alarm_scan::fire(int slot, const QDateTime& now) {

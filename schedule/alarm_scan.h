@@ -17,6 +17,9 @@ class alarm_scan {
                alarm_host& host);
 
     void tick();
+    // When the scan next has something to do, from `now` on: an alert to fire, or one to get
+    // ready for. `now` when one is due already; invalid when the table is empty.
+    QDateTime next_moment(const QDateTime& now) const;
 
   private:
     void fire(int slot, const QDateTime& now);

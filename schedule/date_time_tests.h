@@ -30,6 +30,11 @@ class date_time_tests {
     // Its date and time of day are no later than `at`, to the second.
     static bool is_due(const QString& date1, const QString& time1, const QDateTime& at);
 
+    // The first moment after `now` at which the local clock reads `day` and `time` or later:
+    // where the clock is set forward over them (spring), the moment it is set; where it reads
+    // them twice (autumn), the first time. `now` when the clock already reads them.
+    static QDateTime first_reading(QDate day, QTime time, const QDateTime& now);
+
     // Today as an alert date text, e.g. 12-20-2026.
     static QString date_text(QDate day);
 
