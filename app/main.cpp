@@ -4,6 +4,7 @@
 
 #include "app/icon_files_engine.h"
 #include "desktop/autostart_entry.h"
+#include "desktop/clock_events.h"
 #include "desktop/focus_keeper.h"
 #include "desktop/reminder_notices.h"
 #include "desktop/session_platform.h"
@@ -84,6 +85,12 @@ int main(int argc, char* argv[]) {
                      &chimora::main::bring_back);
     QObject::connect(&shutdown, &chimora::shutdown_requests::requested, &window,
                      &chimora::main::quit);
+    // The clock set, its zone changed, or a wake from sleep: what is due by now fires at once,
+    // and the timer is aimed anew.
+    const std::unique_ptr<chimora::clock_events> clock_events =
+        chimora::clock_events::for_this_system();
+    QObject::connect(clock_events.get(), &chimora::clock_events::changed, &window.Timer1,
+                     &chimora::aimed_timer::go_off_now);
     // Any other way out of the event loop still unloads.
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &window, &chimora::main::unload);
     window.load();

@@ -108,6 +108,7 @@ class Rig:
         self._recorder = None
         self._recording = None
         self._stream_log = None
+        self._system_bus = None
 
     def __enter__(self):
         self.start()
@@ -258,6 +259,36 @@ class Rig:
                              "org.freedesktop.DBus.NameHasOwner", f"string:{name}")
         return "boolean true" in reply
 
+    def system_bus(self):
+        """The address of a bus of the rig's own that stands for the system bus (logind's), for
+        a program's DBUS_SYSTEM_BUS_ADDRESS; started when first asked for."""
+        if self._system_bus is None:
+            daemon = self.spawn(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                                stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+            self._system_bus = daemon.stdout.readline().decode().strip()
+            daemon.stdout.close()
+        return self._system_bus
+
+    def system_bus_pids(self):
+        """The processes connected to system_bus()."""
+        bus = f"--bus={self.system_bus()}"
+        names = re.findall(r'string "(:[^"]+)"', self._output(
+            "dbus-send", bus, "--print-reply", "--dest=org.freedesktop.DBus", "/",
+            "org.freedesktop.DBus.ListNames"))
+        pids = set()
+        for name in names:
+            reply = self._output("dbus-send", bus, "--print-reply", "--dest=org.freedesktop.DBus",
+                                 "/", "org.freedesktop.DBus.GetConnectionUnixProcessID",
+                                 f"string:{name}")
+            pids.update(int(pid) for pid in re.findall(r"uint32 (\d+)", reply))
+        return pids
+
+    def announce_resume(self):
+        """Says on system_bus() what logind says as the machine wakes from sleep:
+        PrepareForSleep(false), from the owner of org.freedesktop.login1."""
+        self.run([sys.executable, "-c", _ANNOUNCE_RESUME, self.system_bus()], check=True,
+                 timeout=20)
+
     def sni_items(self):
         """Items registered with the StatusNotifierItem watcher (xfce only), as "bus-name/path"."""
         reply = self._output("dbus-send", "--session", "--print-reply",
@@ -381,6 +412,21 @@ class Rig:
         tmp = Path(f"{timestamp_file}.new")
         tmp.write_text(_faketime_setting(when) + "\n")
         tmp.replace(timestamp_file)  # never let a reader see a half-written file
+
+
+_ANNOUNCE_RESUME = """
+import sys
+from gi.repository import Gio, GLib
+bus = Gio.DBusConnection.new_for_address_sync(
+    sys.argv[1], Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+    | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+              "RequestName", GLib.Variant("(su)", ("org.freedesktop.login1", 4)), None,
+              Gio.DBusCallFlags.NONE, -1, None)
+bus.emit_signal(None, "/org/freedesktop/login1", "org.freedesktop.login1.Manager",
+                "PrepareForSleep", GLib.Variant("(b)", (False,)))
+bus.flush_sync(None)
+"""
 
 
 def _faketime_setting(when):

@@ -101,6 +101,7 @@ class test_main_window : public QObject {
         file_.reset();
         QFile::remove(path());
         QFile::remove(rules_path());
+        clock_.at = fake_clock().at;
     }
 
     void layout() {
@@ -507,6 +508,30 @@ class test_main_window : public QObject {
         QTest::mouseClick(window_->delete_alert_btn, Qt::LeftButton);
         QCOMPARE(file_bytes(), edited.mid(edited.indexOf("New")));
         dialog->close();
+    }
+
+    // Whatever moves the next moment aims the timer again at once: an alert added or deleted,
+    // the file edited on disk, an alert fired.
+    void each_change_aims_the_timer_again() {
+        const QByteArray later = "Later\r\n12-20-2026\r\n10:30:00 AM\r\n\r\n";
+        start_with(later);
+        QCOMPARE(window_->Timer1.wait_ms(), 60002);  // the minute's catch-all
+        QVERIFY(window_->add_alert("Soon", "12-20-2026", "10:00:10 AM", QString()));
+        QCOMPARE(window_->Timer1.wait_ms(), 8002);  // made ready two seconds ahead
+        window_->List1->setCurrentRow(1);
+        QTest::mouseClick(window_->delete_alert_btn, Qt::LeftButton);
+        QCOMPARE(window_->Timer1.wait_ms(), 60002);
+
+        QFile out(path());
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(later + "Edited\r\n12-20-2026\r\n10:00:20 AM\r\n\r\n");
+        out.close();
+        QTRY_COMPARE(window_->Timer1.wait_ms(), 18002);
+
+        clock_.at = clock_.at.addSecs(20);
+        window_->Timer1.go_off_now();
+        QTRY_COMPARE(window_->table().alert_count, qint16(1));
+        QCOMPARE(window_->Timer1.wait_ms(), 60002);
     }
 
     void a_kept_copy_is_told_at_start() {
