@@ -24,6 +24,14 @@ void use_zone(const QByteArray& zone) {
     tzset();
 }
 
+// The offset in January the zone gives, when the system takes its zone from TZ (Windows does
+// not: its own zone rules stand).
+bool zone_taken(const QByteArray& zone) {
+    const int january = zone == "America/New_York" ? -5 * 3600 : 11 * 3600;
+    return QDateTime(QDate(2027, 1, 15), QTime(12, 0), Qt::UTC).toLocalTime().offsetFromUtc() ==
+           january;
+}
+
 QDateTime utc(int y, int mo, int d, int h, int mi, int s = 0) {
     return QDateTime(QDate(y, mo, d), QTime(h, mi, s), Qt::UTC);
 }
@@ -124,6 +132,9 @@ class test_next_moment : public QObject {
         QFETCH(QTime, time);
         QFETCH(QDateTime, first);
         use_zone(zone);
+        if (!zone_taken(zone)) {
+            QSKIP("The system takes no time zone from TZ");
+        }
         const QDateTime got = date_time_tests::first_reading(day, time, now.toLocalTime());
         QCOMPARE(got.toUTC(), first);
         // The scan agrees: due from that moment, and not a second before (unless due already).
