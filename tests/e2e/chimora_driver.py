@@ -202,12 +202,26 @@ class Chimora:
         self.cwd = cwd
         if faketime:
             self.env_extra.update(rig.faketime_env(faketime, timestamp_file=timestamp_file))
+        self.clock = timestamp_file
+        if timestamp_file is not None:
+            # Where jump_clock tells it that its clock moved.
+            self.env_extra["DBUS_SYSTEM_BUS_ADDRESS"] = rig.system_bus()
         data_home = Path(self.env_extra.get("XDG_DATA_HOME") or rig.env()["XDG_DATA_HOME"])
         self.folder = data_home / "chimora"
         self.path = self.folder / "chimora.ini"
         self.process = None
         self.icon = None
         self.log = None
+
+    def jump_clock(self, when):
+        """Sets the clock of a program started with a timestamp_file to when (see
+        Rig.faketime_jump), and tells it so. A faked jump tells nobody, where a real system
+        tells its programs that the clock was set or that it woke from sleep; the rig says it
+        the one way it can, as logind does after a sleep, on a system bus of its own."""
+        Rig.faketime_jump(self.clock, when)
+        self.rig.wait_for(lambda: self.process.pid in self.rig.system_bus_pids(),
+                          what="chimora on the system bus")
+        self.rig.announce_resume()
 
     def write_file(self, alerts):
         self.folder.mkdir(parents=True, exist_ok=True)

@@ -1,9 +1,5 @@
 """The clock jumps under a running chimora (libfaketime's timestamp file, rewritten mid-run),
-while it sleeps until its next moment.
-
-A faked jump tells nobody, where a real system tells its programs that the clock was set or
-that it woke from sleep; the rig says so after each jump the one way it can, as logind does
-after a sleep, on a system bus of its own.
+while it sleeps until its next moment, and is told of each jump as after a sleep.
 
 Back by an hour: nothing that has fired fires again, nothing pending is lost, and the alert
 whose moment came while the clock was set back fires once the clock reaches it again. Forward
@@ -17,7 +13,6 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from chimora_driver import REMINDER, Accessibility, ChimoraTest, records  # noqa: E402
-from rig import Rig  # noqa: E402
 
 TODAY, TOMORROW = b"12-20-2026", b"12-21-2026"
 ALERTS = [
@@ -41,19 +36,13 @@ class ClockJumpTest(ChimoraTest):
         self.accessibility = Accessibility(self.rig, screen_reader=False)
         self.atspi = self.accessibility.pyatspi
         self.clock = self.rig.dir / "clock"
-        self.app = self.chimora(faketime="2026-12-20 08:59:57", timestamp_file=self.clock,
-                                env_extra={"DBUS_SYSTEM_BUS_ADDRESS": self.rig.system_bus()})
+        self.app = self.chimora(faketime="2026-12-20 08:59:57", timestamp_file=self.clock)
         self.app.write_file(records(ALERTS))
         self.app.start(tray=False)
         self.program = self.wait_for(
             lambda: self.accessibility.application(self.app.process.pid), timeout=20,
             what="chimora on the accessibility bus")
-        self.wait_for(lambda: self.app.process.pid in self.rig.system_bus_pids(),
-                      what="chimora on the system bus")
 
-    def jump(self, when):
-        Rig.faketime_jump(self.clock, when)
-        self.rig.announce_resume()
 
     def reminder_text(self):
         """The text of the reminder on screen, read through AT-SPI, or None."""
@@ -91,20 +80,20 @@ class ClockJumpTest(ChimoraTest):
 
         # Back by an hour before "Held back" comes due at 9:00:10, for longer than it had to
         # go: nothing fires meanwhile, "Early" not again, and nothing is lost.
-        self.jump("2026-12-20 08:00:00")
+        self.app.jump_clock("2026-12-20 08:00:00")
         self.assertEqual(self.shown(first_s=9), [])
         self.assertEqual(app.alerts(), [a for a in ALERTS if a[0] != b"Early"])
         # Its moment comes again.
-        self.jump("2026-12-20 09:00:08")
+        self.app.jump_clock("2026-12-20 09:00:08")
         self.assertEqual(self.shown(first_s=5), ["Held back"])
 
         # Forward by four and a half hours, as after a suspend.
-        self.jump("2026-12-20 13:30:00")
+        self.app.jump_clock("2026-12-20 13:30:00")
         self.assertEqual(sorted(self.shown()), ["Half past twelve", "One", "Ten"])
         self.assertEqual(app.alerts(), pending("Three", "Tomorrow"))
 
         # Over midnight: an alert of yesterday and one of this morning.
-        self.jump("2026-12-21 09:00:01")
+        self.app.jump_clock("2026-12-21 09:00:01")
         self.assertEqual(sorted(self.shown()), ["Three", "Tomorrow"])
         self.assertEqual(app.alerts(), [])
         self.assertEqual(app.terminate(), 0)

@@ -12,7 +12,6 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from chimora_driver import REMINDER, ChimoraTest, records  # noqa: E402
-from rig import Rig  # noqa: E402
 
 TEXT = 10 * 1024
 ALERTS = [(b"%03d " % k + b"t" * (TEXT - 4), b"12-21-2026", b"11:30:00 AM",
@@ -39,7 +38,7 @@ class FullTableTest(ChimoraTest):
         # Their moment: all 98 fire, each saved, reminders queued behind the first. The first,
         # on screen, leaves the file; the 97 waiting behind it stay there (in the order they
         # fired) until their own reminders open.
-        Rig.faketime_jump(clock, "2026-12-21 11:30:00")
+        app.jump_clock("2026-12-21 11:30:00")
         self.wait_for(lambda: sorted(app.alerts()) == ALERTS[4:], timeout=BOUND_S,
                       what="every alert to fire, the shown one to leave the file")
         self.wait_for(lambda: app.windows(REMINDER), timeout=BOUND_S, what="a reminder")

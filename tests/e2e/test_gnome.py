@@ -33,7 +33,7 @@ class GnomeTest(DesktopTest):
         self.shoot("icon")
 
         self.focus_terminal()
-        self.rig.faketime_jump(app.clock, "2026-12-20 09:59:59")
+        app.jump_clock("2026-12-20 09:59:59")
         reminder = self.wait_for(
             lambda: app.alive() and self.rig.desktop_window(REMINDER, app.process.pid),
             timeout=15, what="the reminder")

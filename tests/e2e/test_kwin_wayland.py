@@ -53,7 +53,7 @@ class KwinWaylandTest(DesktopTest):
         self.wait_for(lambda: self.rig.brightness(self.shoot("icon"), bar) > empty_bar,
                       what="the icon drawn in waybar")
         reminder = self.type_while_it_appears(
-            lambda: self.rig.faketime_jump(app.clock, "2026-12-20 09:59:59"),
+            lambda: app.jump_clock("2026-12-20 09:59:59"),
             lambda: app.alive() and self.rig.desktop_window(REMINDER, app.process.pid))
         self.assertTrue(self.rig.desktop_window(TERMINAL).focus, "the reminder took the keyboard")
         return app, reminder

@@ -14,7 +14,6 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from chimora_driver import (MAIN, REMINDER, WINDOWS, ChimoraTest, control, place,  # noqa: E402
                             records, text_drawn)
-from rig import Rig  # noqa: E402
 # A window of another program, lying where the reminder opens, with a corner of its own free
 # of Chimora's windows to click on.
 TYPING_PLACE = (120, 200, 560, 400)
@@ -86,7 +85,7 @@ class KWinX11TrayTest(KWinX11Case):
         app.start(tray=True)
         self.assertTrue(rig.sni_items())
         rig.xdotool("windowactivate", "--sync", str(typing.id))
-        Rig.faketime_jump(clock, "2026-12-20 09:59:58")
+        app.jump_clock("2026-12-20 09:59:58")
 
         reminder = rig.wait_for(lambda: app.windows(REMINDER), timeout=10,
                                 what="the reminder")[0]

@@ -15,7 +15,6 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from chimora_driver import (CONTROLS, DIALOG, MAIN, REMINDER, Accessibility,  # noqa: E402
                             ChimoraTest, records)
-from rig import Rig  # noqa: E402
 from sound import frequency, sound_spans, write_tone  # noqa: E402
 
 TODAY = b"12-20-2026"
@@ -78,7 +77,7 @@ class SnoozeTest(ChimoraTest):
         self.assertEqual(app.windows(REMINDER), [])
 
         # Two seconds before its moment: it waits for it, then fires like any alert.
-        Rig.faketime_jump(self.clock, due - timedelta(seconds=2))
+        app.jump_clock(due - timedelta(seconds=2))
         self.assert_stays(self.no_reminder, 1.0, what="no reminder before the snoozed moment")
         again = self.reminder(timeout=5)
         self.wait_for(lambda: app.alerts() == [], what="the snoozed alert to leave the file")

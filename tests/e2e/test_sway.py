@@ -43,7 +43,7 @@ class SwayTest(DesktopTest):
         self.wait_for(lambda: app.alive() and self.rig.chimora_icons(app), timeout=30,
                       what="chimora's icon to register")
         first = self.type_while_it_appears(
-            lambda: self.rig.faketime_jump(app.clock, "2026-12-20 09:59:59"),
+            lambda: app.jump_clock("2026-12-20 09:59:59"),
             lambda: app.alive() and self.shown_reminder(app))
         self.assertTrue(self.rig.desktop_window(TERMINAL).focus, "the terminal lost the keyboard")
         return app, first

@@ -405,13 +405,12 @@ class DesktopTest(ChimoraTest):
 
     def start_chimora(self, name, alerts=(), env_extra=None):
         """The real chimora with these alerts, its own data folder DIR/NAME and its clock at
-        CLOCK_START, to be moved with rig.faketime_jump(app.clock, ...). Does not wait for it."""
+        CLOCK_START, to be moved with app.jump_clock(...). Does not wait for it."""
         clock = self.rig.dir / f"{name}.clock"
         env = {"XDG_DATA_HOME": str(self.rig.dir / name),
                # Faked file times make fontconfig rebuild its cache at the first window.
                "NO_FAKE_STAT": "1", **(env_extra or {})}
         app = self.chimora(faketime=CLOCK_START, timestamp_file=clock, env_extra=env)
-        app.clock = clock
         app.write_file(list(alerts))
         app.start(tray=False)
         return app
