@@ -1,5 +1,7 @@
 #include "app/icon_files_engine.h"
 
+#include <QImageReader>
+
 namespace chimora {
 
 icon_files_engine::icon_files_engine(const QList<file>& files)
@@ -19,7 +21,11 @@ QList<QSize> icon_files_engine::sizes_of(const QList<file>& files) {
 
 QPixmap icon_files_engine::make_image(qsizetype k, QIcon::Mode, QIcon::State) {
     if (loaded_[k].isNull()) {
-        loaded_[k].load(paths_[k]);
+        // Read as the PNG it is, format not guessed: guessing loads every image-format plugin
+        // to ask it, a start's worth of libraries for an icon.
+        QImageReader reader(paths_[k], "png");
+        reader.setAutoDetectImageFormat(false);
+        loaded_[k] = QPixmap::fromImage(reader.read());
     }
     return loaded_[k];
 }
