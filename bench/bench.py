@@ -1,6 +1,6 @@
 """Chimora's benchmarks, side by side with the baseline (and the peer, when installed).
 
-    /usr/bin/python3 bench/bench.py --build BUILD_DIR [--runs 11] [--firings 20] [--idle 60]
+    /usr/bin/python3 bench/bench.py --build BUILD_DIR [--runs 11] [--firings 20] [--idle 40]
 
 Runs everything on private desktops (tests/e2e/rig.py): the start-up, memory, idle and firing
 figures on tint2, the peer comparison on xfce4-panel; then the in-process table operations.
@@ -401,9 +401,10 @@ def memory_and_idle(rig, xw, progs, rounds, idle_s, music):
     """Round 0 of each program measures memory at 5 s and CPU over idle_s after it; the other
     rounds measure memory at 5 s, then (Chimora) fire one reminder, close it and measure again."""
     out = {"chimora": {"idle": [], "during": [], "after": [], "cpu": None},
-           "baseline": {"idle": [], "cpu": None}}
+           "baseline": {"idle": [], "cpu": None}, "quiet_baseline": {"idle": [], "cpu": None}}
     for rnd in range(rounds):
-        for kind in ("chimora", "baseline"):
+        # The baseline without a timer only for the idle figure.
+        for kind in ("chimora", "baseline", "quiet_baseline")[:3 if rnd == 0 else 2]:
             env = case_env(rig, kind)
             alerts = far_alerts(FULL_TABLE if rnd == 0 or kind == "baseline" else FULL_TABLE - 1)
             due = None
@@ -413,8 +414,10 @@ def memory_and_idle(rig, xw, progs, rounds, idle_s, music):
                     alerts.append(("Memory check: the reminder plays its music", due, music))
                 write_alert_file(env["XDG_DATA_HOME"], alerts)
                 argv = [progs.chimora]
-            else:
+            elif kind == "baseline":
                 argv = [progs.baseline]
+            else:
+                argv = [progs.baseline, "--no-timer"]
             mark = xw.mark()
             child, mono, _ = launch(rig, argv, env)
             if xw.wait_docked(child.pid, mark) is None:
@@ -611,24 +614,24 @@ def render(results, args):
         b = st["baseline"]
         for kind, label in (("chimora_empty", "empty file"), ("chimora_full", "101 alerts")):
             c = st[kind]
-            ok = c and b and c["median"] <= 1.5 * b["median"]
+            ok = c and b and c["median"] <= 1.25 * b["median"]
             row(f"Start to tray icon docked in tint2, {label}: ms, median (min–max) of {c and c['n']}",
                 fmt_ms(c), fmt_ms(b), ratio(c and c["median"], b and b["median"]),
-                "median ≤ 1.5× baseline", ok)
+                "median ≤ 1.25× baseline", ok)
 
     mem = results.get("memory")
     if mem:
         c_idle, b_idle = mem["chimora"]["idle"], mem["baseline"]["idle"]
-        kinds = (("rss_kb", "RSS", True), ("pss_kb", "PSS", True),
-                 ("uss_kb", "Private (USS)", False))
-        for key, label, targeted in kinds:
+        kinds = (("rss_kb", "RSS", 1.10), ("pss_kb", "PSS", 1.20), ("uss_kb", "Private (USS)", None))
+        for key, label, bound in kinds:
             c = statistics.median(m[key] for m in c_idle)
             b = statistics.median(m[key] for m in b_idle)
             row(f"{label} 5 s after start, idle, 101 alerts: MB (median of {len(c_idle)})",
                 f"{mb(c):.1f}", f"{mb(b):.1f}", ratio(c, b),
-                "≤ 1.3× baseline" if targeted else "—", c <= 1.3 * b if targeted else None)
+                f"≤ {bound:.2f}× baseline" if bound else "—", c <= bound * b if bound else None)
         pairs = list(zip(c_idle[1:], mem["chimora"]["after"]))
-        for key, label, targeted in kinds:
+        for key, label, bound in kinds:
+            targeted = bound is not None
             if not pairs:
                 break
             during = mem["chimora"]["during"]
@@ -649,9 +652,15 @@ def render(results, args):
                 f"{c_cpu['cpu_percent']:.4f}", f"{b_cpu['cpu_percent']:.4f}",
                 ratio(c_cpu["cpu_percent"], b_cpu["cpu_percent"]), "< 0.05 %",
                 c_cpu["cpu_percent"] < 0.05)
-            row("Wake-ups per second, idle (times scheduled in, all threads)",
-                f"{c_cpu['wakeups_per_s']:.2f}", f"{b_cpu['wakeups_per_s']:.2f}",
-                ratio(c_cpu["wakeups_per_s"], b_cpu["wakeups_per_s"]), "—", None)
+            q_cpu = mem.get("quiet_baseline", {}).get("cpu")
+            if q_cpu:
+                # Over 40 s, the length the target is set for, from the run's own length.
+                c40, b40, q40 = (40 * x["wakeups_per_s"] for x in (c_cpu, b_cpu, q_cpu))
+                row(f"Times scheduled in over 40 s idle, all threads, 101 alerts far ahead "
+                    f"(baseline without a timer; with its 1 s timer {b40:.1f})",
+                    f"{c40:.1f}", f"{q40:.1f}", "—",
+                    "≤ 2, and ≤ baseline + 1 a minute",
+                    c40 <= 2 and c40 <= q40 + 40 / 60)
 
     fire = results.get("firing")
     if fire:
@@ -682,14 +691,26 @@ def render(results, args):
                   "delete_alert_refill": "Delete Alert refill (List1 cleared, 100 lines written)",
                   "delete_alert_button": "Delete Alert button (removal, refill and save)",
                   "scan_tick": "One scan tick over 101 alerts"}
+        save = ops.get("save_full_table")
+        # Each row's target: a text, and whether a median meets it.
+        targets = {
+            "load_full_table": ("< 5 ms", lambda m: m < 5),
+            "save_full_table": ("≤ 1.2× floor",
+                                lambda m: m <= 1.2 * ops["floor_replace_file"]["median"]),
+            "delete_alert_refill": ("< 5 ms", lambda m: m < 5),
+            "delete_alert_button": ("≤ 1.5× the save",
+                                    lambda m: save is not None and m <= 1.5 * save["median"]),
+            "scan_tick": ("≤ 0.05 ms", lambda m: m <= 0.05),
+        }
         for name, label in labels.items():
             c = ops.get(name)
             if not c:
                 continue
             f = ops.get(floors.get(name))
+            target, met = targets[name]
             row(f"{label}: ms, median (min–max) of {c['n']} repetitions", fmt_ms(c, 3),
                 f"{fmt_ms(f, 3)} (floor)" if f else "—",
-                ratio(c["median"], f and f["median"]), "< 5 ms", c["median"] < 5)
+                ratio(c["median"], f and f["median"]), target, met(c["median"]))
 
     lines = [f"Machine: {results['machine']}", "",
              "| Measure | Chimora | Baseline | Ratio | Target | Met |",
@@ -721,7 +742,7 @@ def main():
     parser.add_argument("--build", type=Path, required=True)
     parser.add_argument("--runs", type=int, default=11, help="start-up runs per program")
     parser.add_argument("--firings", type=int, default=20)
-    parser.add_argument("--idle", type=float, default=60, help="seconds of idle CPU")
+    parser.add_argument("--idle", type=float, default=40, help="seconds of idle CPU")
     parser.add_argument("--memory-rounds", type=int, default=5,
                         help="rounds of the memory figures (the first also measures CPU)")
     parser.add_argument("--only", default="start,memory,firing,peer,table",

@@ -1,5 +1,6 @@
 // The smallest Qt 6 tray program: one icon in the notification area and a 1 s timer that does
-// nothing. Chimora's start-up, memory and idle figures are read against it.
+// nothing. Chimora's start-up, memory and idle figures are read against it. With --no-timer it
+// has no timer at all: the idle figure of a program that only waits for events.
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
@@ -17,6 +18,8 @@ int main(int argc, char* argv[]) {
     icon.show();
 
     QTimer timer;
-    timer.start(1000);
+    if (!QCoreApplication::arguments().contains(QStringLiteral("--no-timer"))) {
+        timer.start(1000);
+    }
     return app.exec();
 }
