@@ -2,11 +2,11 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "desktop/dbus_reminder_notices.h"
+#include "support/private_bus.h"
 
 using namespace chimora;
 
@@ -54,15 +54,11 @@ QDBusMessage service_signal(const QString& name) {
 class test_dbus_reminder_notices : public QObject {
     Q_OBJECT
   private:
-    QProcess daemon_;
-    QString address_;
+    testing::private_bus bus_;
     int connections_ = 0;
 
     QDBusConnection connect_bus() {
-        QDBusConnection bus = QDBusConnection::connectToBus(
-            address_, QStringLiteral("connection-%1").arg(++connections_));
-        [&] { QVERIFY2(bus.isConnected(), qPrintable(bus.lastError().message())); }();
-        return bus;
+        return bus_.connect(QStringLiteral("connection-%1").arg(++connections_));
     }
 
     QImage icon() const {
@@ -87,26 +83,13 @@ class test_dbus_reminder_notices : public QObject {
     }
 
   private slots:
-    void initTestCase() {
-        // A bus of the test's own: nothing reaches the desktop the test runs on.
-        daemon_.start(QStringLiteral("dbus-daemon"),
-                      {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                       QStringLiteral("--print-address=1")});
-        QVERIFY(daemon_.waitForStarted());
-        QTRY_VERIFY(daemon_.canReadLine());
-        address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
-    }
+    void initTestCase() { bus_.start(); }
 
     // Each case starts with the bus to itself.
     void cleanup() {
         for (int k = 1; k <= connections_; ++k) {
             QDBusConnection::disconnectFromBus(QStringLiteral("connection-%1").arg(k));
         }
-    }
-
-    void cleanupTestCase() {
-        daemon_.terminate();
-        daemon_.waitForFinished();
     }
 
     void posts_a_critical_notice_with_the_text_the_icon_and_a_close_action() {

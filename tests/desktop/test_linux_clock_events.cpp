@@ -2,13 +2,13 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QFile>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
 
 #include "desktop/linux_clock_events.h"
+#include "support/private_bus.h"
 
 using namespace chimora;
 
@@ -27,35 +27,18 @@ QDBusMessage prepare_for_sleep(bool going) {
 class test_linux_clock_events : public QObject {
     Q_OBJECT
   private:
-    QProcess daemon_;
-    QString address_;
+    // Stands for the system bus.
+    testing::private_bus bus_;
     QTemporaryDir zone_folder_;
     int seen_ = 0;
 
-    QDBusConnection connect_bus(const QString& name) {
-        QDBusConnection bus = QDBusConnection::connectToBus(address_, name);
-        [&] { QVERIFY2(bus.isConnected(), qPrintable(bus.lastError().message())); }();
-        return bus;
-    }
+    QDBusConnection connect_bus(const QString& name) { return bus_.connect(name); }
 
   private slots:
     // Every PrepareForSleep on the bus, whoever sends it: what has been delivered so far.
     void seen(bool) { ++seen_; }
 
-    void initTestCase() {
-        // A bus of the test's own stands for the system bus.
-        daemon_.start(QStringLiteral("dbus-daemon"),
-                      {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                       QStringLiteral("--print-address=1")});
-        QVERIFY(daemon_.waitForStarted());
-        QTRY_VERIFY(daemon_.canReadLine());
-        address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
-    }
-
-    void cleanupTestCase() {
-        daemon_.terminate();
-        daemon_.waitForFinished();
-    }
+    void initTestCase() { bus_.start(); }
 
     // Only logind's word that the machine is up again counts: not its going to sleep, and not
     // the same signal from another program on the bus.
