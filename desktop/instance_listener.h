@@ -2,13 +2,7 @@
 
 #include <QObject>
 #include <QString>
-
-#ifdef Q_OS_UNIX
-#include <QTimer>
-class QSocketNotifier;
-#else
-#include <QLocalServer>
-#endif
+#include <memory>
 
 class QLocalSocket;
 
@@ -16,7 +10,8 @@ namespace chimora {
 
 // The running Chimora's end of the instance channel. It hands on connections from this user
 // only, and no more than a few at a time, so that nobody can hold it or flood it; a failed
-// accept (out of descriptors) pauses it instead of ending it.
+// accept (out of descriptors) pauses it instead of ending it. The listening itself is the
+// system's: a socket (instance_listener_unix.cpp) or a named pipe (instance_listener_windows.cpp).
 class instance_listener : public QObject {
     Q_OBJECT
   public:
@@ -39,18 +34,14 @@ class instance_listener : public QObject {
     void connected(QLocalSocket* socket);
 
   private:
+    // The system's end, in the system's source file with the constructor and destructor.
+    struct system_end;
+    static std::unique_ptr<system_end> make_end(instance_listener& listener);
+
     void adopt(QLocalSocket* socket);
     QString user_;
     int open_ = 0;
-#ifdef Q_OS_UNIX
-    void accept_pending();
-    int fd_ = -1;
-    QSocketNotifier* notifier_ = nullptr;
-    QTimer resume_;
-#else
-    QString name_;
-    QLocalServer server_;
-#endif
+    std::unique_ptr<system_end> end_;
 };
 
 }  // namespace chimora

@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-class QSocketNotifier;
+#include "desktop/stop_signals.h"
 
 namespace chimora {
 
@@ -13,7 +13,6 @@ class shutdown_requests : public QObject {
     Q_OBJECT
   public:
     explicit shutdown_requests(QObject* parent = nullptr);
-    ~shutdown_requests() override;
 
   signals:
     void requested();
@@ -22,9 +21,7 @@ class shutdown_requests : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void drain_signal_pipe();
-
-    QSocketNotifier* notifier_ = nullptr;
+    stop_signals stops_;
 };
 
 }  // namespace chimora
