@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QList>
+#include <QPointer>
+
 #include "desktop/focus_keeper.h"
 #include "desktop/sway_ipc.h"
 
@@ -13,6 +16,12 @@ namespace chimora {
 // for exactly that window (this program, its title); and for a window the user asked for, a
 // focus command once sway has it. A rule stays with sway until it reloads its configuration;
 // one is sent before every such map, so a reload loses nothing.
+//
+// sway stacks such windows in the order they happen to be mapped, and never tells the X server
+// of XWayland windows that were not focused: the X server then sends a click on the reminder to
+// the main window beneath it. So once such a window is mapped, the keeper focuses each of them
+// in the order they were shown, and then the window that had the keyboard, all in one message:
+// sway carries it out before it reads the next key.
 class sway_focus_keeper : public focus_keeper {
     Q_OBJECT
   public:
@@ -26,6 +35,9 @@ class sway_focus_keeper : public focus_keeper {
     // (through XWayland) or is native and has this title; -1 if there is none.
     static qint64 find_window(const QJsonDocument& tree, qint64 pid, quint64 x11_id,
                               const QString& title);
+    // The commands that stack the containers kept, first at the bottom, and give the keyboard
+    // back to the one that has it in tree; empty when none has it.
+    static QByteArray stacking_commands(const QJsonDocument& tree, const QList<qint64>& kept);
 
   protected:
     void keep_keyboard_from(QWidget& window) override;
@@ -33,12 +45,16 @@ class sway_focus_keeper : public focus_keeper {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    // Focuses window if sway has it yet; tries again a little later a few times if not.
-    void focus_when_mapped(QWindow* window, int tries_left);
+    enum class once_mapped { focus, stack };
+    // Does what is asked once sway has window; tries again a little later a few times if it
+    // has not yet.
+    void when_mapped(QWindow* window, once_mapped action, int tries_left);
     void tell(const QByteArray& command);
 
     sway_ipc ipc_;
     bool x11_;
+    // The windows shown without activation, in the order they were last shown.
+    QList<QPointer<QWindow>> kept_;
 };
 
 }  // namespace chimora

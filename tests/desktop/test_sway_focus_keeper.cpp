@@ -124,6 +124,18 @@ class test_sway_focus_keeper : public QObject {
         QCOMPARE(sway_focus_keeper::find_window(tree, pid, x11_id, title), found);
     }
 
+    void stacking_hands_the_keyboard_back() {
+        const QJsonDocument typing = QJsonDocument::fromJson(
+            "{\"id\": 1, \"nodes\": [{\"id\": 2, \"focused\": true}], "
+            "\"floating_nodes\": [{\"id\": 5}, {\"id\": 6}]}");
+        QCOMPARE(sway_focus_keeper::stacking_commands(typing, {6, 5}),
+                 QByteArray("[con_id=6] focus; [con_id=5] focus; [con_id=2] focus"));
+        // With no window that has the keyboard, none is focused: it would keep the keyboard.
+        const QJsonDocument idle =
+            QJsonDocument::fromJson("{\"id\": 1, \"floating_nodes\": [{\"id\": 5}]}");
+        QCOMPARE(sway_focus_keeper::stacking_commands(idle, {5}), QByteArray());
+    }
+
     void ipc_runs_commands_on_the_users_own_socket_data() {
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<bool>("carried_out");

@@ -173,6 +173,18 @@ class SwayRig(WaylandRig):
         walk(self.msg("-t", "get_tree") or {})
         return found
 
+    def x_stacking(self):
+        """The titles of XWayland's top-level windows, from the bottom up: the order in which
+        the X server hands them clicks where they overlap."""
+        from Xlib import display  # only the XWayland cases need it
+
+        connection = display.Display(self._env["DISPLAY"])
+        try:
+            return [child.get_wm_name() or "" for child in
+                    connection.screen().root.query_tree().children]
+        finally:
+            connection.close()
+
     def activate(self, window):
         self.msg(f"[con_id={window.id}]", "focus")
 

@@ -12,11 +12,10 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from sway_rig import SwayRig  # noqa: E402
-from wayland_rig import REMINDER, TERMINAL, DesktopTest  # noqa: E402
+from wayland_rig import MAIN, REMINDER, TERMINAL, DesktopTest  # noqa: E402
 
-# A spot on the reminder's face, away from its buttons and outside the main window, which sway
-# centres too and which is the narrower.
-FACE_SPOT = (3, 70)
+# A spot on the reminder's text, which lies over the main window: sway centres both.
+TEXT_SPOT = (40, 40)
 
 ALERTS = [("Call the bank", "12-20-2026", "10:00:00 AM", ""),
           ("Water the plants", "12-20-2026", "10:00:00 AM", "")]
@@ -55,10 +54,16 @@ class SwayTest(DesktopTest):
         return self.wait_for(lambda: app.alive() and self.shown_reminder(app, other_than),
                              timeout=15, what="a reminder")
 
-    def assert_seen(self, reminder, name):
-        """What is seen where the reminder is, is the reminder: its light face, not the black
-        terminal. sway centres both windows, and the reminder is the wider: its face along its
-        left and right edges lies outside the main window."""
+    def assert_seen(self, app, reminder, name):
+        """The reminder is above the main window, and what is seen where the reminder is, is
+        the reminder: its light face, not the black terminal. sway centres both windows, and
+        the reminder is the wider: its face along its left and right edges lies outside the
+        main window."""
+        def above_main():
+            windows = {w.title: w.stacking for w in self.rig.desktop_windows()
+                       if w.pid == app.process.pid}
+            return windows.get(REMINDER, -1) > windows.get(MAIN, -1)
+        self.wait_for(above_main, what="the reminder above the main window")
         x, y, width, height = reminder.x, reminder.y, reminder.width, reminder.height
         edges = [(x + 2, y + 30, 4, height - 60), (x + width - 6, y + 30, 4, height - 60)]
 
@@ -76,8 +81,12 @@ class SwayTest(DesktopTest):
             raise AssertionError(f"{error}; see {shot}") from error
 
     def close_by_key(self, app, reminder, key):
-        """A click on the reminder hands it the keyboard; then key closes it."""
-        self.rig.pointer.click(reminder.x + FACE_SPOT[0], reminder.y + FACE_SPOT[1])
+        """A click on the reminder's text hands it the keyboard; then key closes it."""
+        if reminder.x11:
+            # The X server, not sway, says which window a click is for.
+            self.wait_for(lambda: [t for t in self.rig.x_stacking() if t in (MAIN, REMINDER)]
+                          [-1:] == [REMINDER], what="the reminder above the main window in X")
+        self.rig.pointer.click(reminder.x + TEXT_SPOT[0], reminder.y + TEXT_SPOT[1])
         self.wait_focus(REMINDER, app.process.pid)
         self.rig.type(key)
         self.wait_closed(app, reminder, repr(key))
@@ -85,19 +94,19 @@ class SwayTest(DesktopTest):
     def test_through_xwayland(self):
         app, first = self.fire("xwayland")
         self.assertTrue(first.x11, "chimora did not run through XWayland")
-        self.assert_seen(first, "shown")
+        self.assert_seen(app, first, "shown")
         # No notice beside a window that is kept in sight.
         self.assertEqual(self.rig.notifications(), [])
         self.close_by_key(app, first, "\x1b")
         second = self.reminder(app, other_than=first.id)
-        self.assert_seen(second, "second")
+        self.assert_seen(app, second, "second")
         self.close_by_key(app, second, "\n")
         self.assertEqual(app.terminate(), 0)
 
     def test_natively(self):
         app, first = self.fire("native", {"DISPLAY": None})
         self.assertFalse(first.x11, "chimora found an X display")
-        self.assert_seen(first, "shown")
+        self.assert_seen(app, first, "shown")
         shown = self.wait_for(self.rig.notifications, timeout=10, what="the notification")
         self.assertEqual([(n["summary"], n["actions"]) for n in shown],
                          [("Call the bank", {"close": "Close"})])
@@ -105,7 +114,7 @@ class SwayTest(DesktopTest):
         # The notice's Close closes the reminder; the next one comes with its own notice.
         self.rig.run(["makoctl", "invoke", "-n", str(shown[0]["id"]), "close"], check=True)
         second = self.reminder(app, other_than=first.id)
-        self.assert_seen(second, "second")
+        self.assert_seen(app, second, "second")
         self.wait_for(lambda: [n["summary"] for n in self.rig.notifications()] ==
                       ["Water the plants"], timeout=10, what="the second notice alone")
         # Closed at the window, its notice goes too.
