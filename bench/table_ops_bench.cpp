@@ -78,14 +78,14 @@ struct world {
         while (table.alert_count > 0) {
             table.remove_alert(table.alert_count - 1);
         }
-        window->clear_lines();
+        window->List1->clear_lines();
     }
 
     void refill_table() {
         empty_table();
         for (int k = 0; k < alert_capacity; ++k) {
             const record r = make_record(k);
-            window->table().append_alert(*window, r.name, r.date, r.time, r.music);
+            window->table().append_alert(*window->List1, r.name, r.date, r.time, r.music);
         }
     }
 
@@ -93,7 +93,7 @@ struct world {
     void full_with_a_row_chosen() {
         if (window->table().alert_count < alert_capacity) {
             const record r = make_record(0);
-            window->table().append_alert(*window, r.name, r.date, r.time, r.music);
+            window->table().append_alert(*window->List1, r.name, r.date, r.time, r.music);
         }
         window->List1->setCurrentRow(50);
     }
@@ -107,7 +107,7 @@ void load_full_table(benchmark::State& state) {
         state.PauseTiming();
         w.empty_table();
         state.ResumeTiming();
-        w.file->load_alert_file(w.window->table(), *w.window);
+        w.file->load_alert_file(w.window->table(), *w.window->List1);
     }
     if (w.window->table().alert_count != alert_capacity) {
         state.SkipWithError("the load did not fill the table");
@@ -170,7 +170,8 @@ void time_delete_alert(benchmark::State& state, Delete delete_one) {
 
 // The list part of Delete Alert: List1 cleared and written again from the 100 remaining slots.
 void delete_alert_refill(benchmark::State& state) {
-    time_delete_alert(state, [](world& w) { w.window->table().delete_selected_alert(*w.window); });
+    time_delete_alert(state,
+                      [](world& w) { w.window->table().delete_selected_alert(*w.window->List1); });
 }
 
 // The button as the user presses it: removal, refill and the save of the alert file.
