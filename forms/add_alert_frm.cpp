@@ -19,6 +19,7 @@
 #include "desktop/in_sight_window.h"
 #include "forms/alert_entry_host.h"
 #include "forms/controls.h"
+#include "forms/elided_combo_box.h"
 #include "forms/file_chooser.h"
 #include "forms/laid_out_font.h"
 #include "forms/message_box.h"
@@ -137,7 +138,7 @@ add_alert_frm::add_alert_frm(alert_entry_host& host, QWidget* parent)
         make_label(this, "music_file_label", QString(), twips_rect(1860, 4965, 2475, 255));
     music_file_label->hide();
     // In the room right of "Play music...", level with it and clear of the file name below.
-    repeat_combo = new QComboBox(this);
+    repeat_combo = new elided_combo_box(this);
     repeat_combo->setObjectName(QStringLiteral("repeat_combo"));
     repeat_combo->setGeometry(twips_rect(3015, 4650, 1275, 315));
     repeat_combo->setAccessibleName(tr("Repeat"));
@@ -147,8 +148,6 @@ add_alert_frm::add_alert_frm(alert_entry_host& host, QWidget* parent)
         repeat_combo->addItem(repeat_texts::entry(rule), repeat_rule_word(rule));
     }
     repeat_combo->setItemData(int(repeat_rule::weekdays), tr("Monday to Friday"), Qt::ToolTipRole);
-    // The entries read whole in the list that opens, also where the closed box cuts them.
-    repeat_combo->view()->setMinimumWidth(repeat_combo->view()->sizeHintForColumn(0) + 8);
     add = make_button(this, "add", QStringLiteral("&Add Alert"), twips_rect(720, 5280, 1215, 495));
     Command1 =
         make_button(this, "Command1", QStringLiteral("&Cancel"), twips_rect(2160, 5280, 1215, 495));

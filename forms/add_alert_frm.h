@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QString>
 
+#include "forms/elided_combo_box.h"
 #include "store/alert_entry.h"
 
 class QCalendarWidget;
@@ -45,7 +46,7 @@ class add_alert_frm : public QDialog {
     QCheckBox* music;
     QLabel* Label2;
     // "Repeat": Never, Every day, ... in repeat_rules' order.
-    QComboBox* repeat_combo;
+    elided_combo_box* repeat_combo;
     // The chosen music file's name under "Play music...", its whole path as tooltip.
     QLabel* music_file_label;
     QPushButton* add;

@@ -797,11 +797,21 @@ class test_add_alert_frm_edit : public QObject {
                          qPrintable(other->objectName()));
             }
         }
-        // Every entry reads whole in the list that opens.
+        // Every entry reads whole in the list that opens; the closed box cuts one too long
+        // with an ellipsis, and its tooltip has it whole.
+        box->showPopup();
         for (const QString& entry : items_of(box)) {
-            QVERIFY2(
-                box->view()->fontMetrics().horizontalAdvance(entry) < box->view()->minimumWidth(),
-                qPrintable(entry));
+            QVERIFY2(box->view()->fontMetrics().horizontalAdvance(entry) <
+                         box->view()->viewport()->width(),
+                     qPrintable(entry));
+        }
+        box->hidePopup();
+        for (int k = 0; k < box->count(); ++k) {
+            box->setCurrentIndex(k);
+            const QString shown = dialog->repeat_combo->shown_text();
+            QVERIFY2(shown == box->currentText() ||
+                         (shown.endsWith(QChar(0x2026)) && box->toolTip() == box->currentText()),
+                     qPrintable(shown));
         }
     }
 

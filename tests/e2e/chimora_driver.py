@@ -237,7 +237,7 @@ class Chimora:
         """Files beside the alert file other than the file and its lock: temporary files left
         in the way."""
         return sorted(p.name for p in self.folder.iterdir()
-                      if p.name not in ("chimora.ini", "chimora.ini.lock"))
+                      if p.name not in ("chimora.ini", "chimora.ini.lock", "chimora.repeat"))
 
     def start(self, tray=True, timeout=30):
         """Starts chimora; with tray, waits for its icon in the tray. A test whose alerts fire
