@@ -1,5 +1,5 @@
-"""Chimora with the keyboard alone: from the tray menu, an alert added and deleted, and one
-shown at once and snoozed.
+"""Chimora with the keyboard alone: from the tray menu, an alert added and deleted, one edited
+from the list, and one shown at once and snoozed.
 
 The XEmbed tray icon takes no keyboard focus, so the one pointer action is the right click
 that opens the tray menu; from there on every step is a key: menu keys, access keys, Tab and
@@ -12,11 +12,12 @@ import unittest
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from chimora_driver import ChimoraTest  # noqa: E402
+from chimora_driver import ChimoraTest, records  # noqa: E402
 from sound import write_tone  # noqa: E402
 
 MAIN = "Chimora..."
 DIALOG = "Add Alert..."
+EDIT = "Edit Alert..."
 CHOOSER = "Select The Music File to Play"
 REMINDER = "Chimora reminder"
 
@@ -39,10 +40,13 @@ class KeyboardTest(ChimoraTest):
     def wait_for_file(self, path, predicate, what):
         return self.wait_for(lambda: path.exists() and predicate(path.read_bytes()), what=what)
 
-    def start_and_open_tray_menu(self):
-        """Starts chimora at 2 PM and presses the right button on its icon: the one pointer
-        action. The menu has the keyboard while it is open. Returns the Chimora."""
+    def start_and_open_tray_menu(self, alerts=()):
+        """Starts chimora at 2 PM with these alerts and presses the right button on its icon:
+        the one pointer action. The menu has the keyboard while it is open. Returns the
+        Chimora."""
         app = self.chimora(faketime="2026-12-20 14:00:00")
+        if alerts:
+            app.write_file(alerts)
         app.start()
         app.open_tray_menu()
         return app
@@ -98,6 +102,29 @@ class KeyboardTest(ChimoraTest):
         self.keys("Down", "Down", "Return")
         self.wait_for(lambda: not self.visible(MAIN), what="the main window to hide")
         app.wait_for_icon()
+
+    def test_alert_edited_with_keys_only(self):
+        bank = ("Call the bank", "12-21-2026", "9:00:00 AM")
+        rent = ("Pay rent", "12-22-2026", "9:00:00 AM")
+        app = self.start_and_open_tray_menu([bank, rent])
+        # Tray menu: Add Alert, Show. List1 has the keyboard in the main window.
+        self.keys("Down", "Down", "Return")
+        self.focused(MAIN)
+        # The second line, and Return edits it.
+        self.keys("Home", "Down", "Return")
+        self.focused(EDIT)
+        self.keys("ctrl+a")
+        self.type("Pay the rent")
+        # From the text past the check box to Repeat: Down three times is Every week.
+        self.keys("Tab", "Tab", "Down", "Down", "Down", "alt+s")
+        edited = ("Pay the rent", "12-22-2026", "9:00:00 AM")
+        self.wait_for_file(app.path, lambda data: data == records([bank, edited]),
+                           "the edit in its own place")
+        self.wait_for(lambda: not self.visible(EDIT), what="the dialog to close")
+        self.assertEqual((app.folder / "chimora.repeat").read_bytes(),
+                         b"Chimora repeat rules 1\r\nweekly\r\n12-22-2026\r\n" +
+                         records([edited]))
+        self.focused(MAIN)
 
     def test_reminder_snoozed_with_keys_only(self):
         alert_file = self.start_and_open_tray_menu().path
