@@ -105,7 +105,7 @@ class RepeatTest(ChimoraTest):
         self.edit_first_line(main)
         self.retype_name("Vitamins")
         # It comes due with the dialog open: the reminder comes on time.
-        self.rig.faketime_jump(clock, "2026-12-20 10:00:00")
+        self.app.jump_clock("2026-12-20 10:00:00")
         self.wait_for(self.reminders, what="the reminder")
         self.rig.xdotool("key", "alt+s")
         # Told, never silently: the series, moved on to tomorrow, took the edit.
