@@ -5,6 +5,9 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <memory>
+
+#include "desktop/focus_keeper.h"
 #include "desktop/keyboard_shield.h"
 
 using namespace chimora;
@@ -29,6 +32,19 @@ struct window_under_test {
         window.activateWindow();
     }
 };
+
+// A focus keeper that tells no compositor anything.
+class quiet_keeper : public focus_keeper {
+  public:
+    explicit quiet_keeper(bool new_windows_stay_inactive)
+        : focus_keeper(new_windows_stay_inactive) {}
+
+  protected:
+    void keep_keyboard_from(QWidget&) override {}
+    void hand_keyboard(QWidget&) override {}
+};
+
+enum class keeper_kind { none, handing_back, keeping_inactive };
 
 }  // namespace
 
@@ -69,6 +85,37 @@ class test_keyboard_shield : public QObject {
         QTest::keyClicks(other.field, QStringLiteral("typed"));
         QCOMPARE(other_clicked.size(), 1);
         QCOMPARE(other.field->text(), QStringLiteral("typed"));
+    }
+
+    void activation_ends_it_only_where_new_windows_wait_for_the_user_data() {
+        QTest::addColumn<keeper_kind>("keeper");
+        QTest::addColumn<bool>("keys_reach_it");
+        QTest::newRow("no keeper") << keeper_kind::none << false;
+        // KWin makes the new window active before its keeper hands the keyboard back.
+        QTest::newRow("keeper handing the keyboard back") << keeper_kind::handing_back << false;
+        QTest::newRow("keeper keeping new windows inactive")
+            << keeper_kind::keeping_inactive << true;
+    }
+
+    void activation_ends_it_only_where_new_windows_wait_for_the_user() {
+        QFETCH(keeper_kind, keeper);
+        QFETCH(bool, keys_reach_it);
+        std::unique_ptr<quiet_keeper> at_work;
+        if (keeper != keeper_kind::none) {
+            at_work = std::make_unique<quiet_keeper>(keeper == keeper_kind::keeping_inactive);
+        }
+        window_under_test other;
+        window_under_test shielded;
+        new keyboard_shield(shielded.window);
+        other.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other.window));
+        shielded.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&shielded.window));
+
+        QSignalSpy clicked(shielded.button, &QPushButton::clicked);
+        shielded.button->setFocus();
+        QTest::keyClick(shielded.button, Qt::Key_Space);
+        QCOMPARE(clicked.size(), keys_reach_it ? 1 : 0);
     }
 
     void shield_goes_with_its_window() {
