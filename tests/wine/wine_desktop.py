@@ -109,10 +109,8 @@ class WineDesktop:
             raise RuntimeError(f"wine_prefix.sh {args[0]} failed: {done.stderr}")
 
     def env(self):
-        # Wine takes the ANSI code page from the Unix locale: this one gives 1252. No menu
-        # entries of the Unix desktop for the Start menu's shortcuts.
-        env = {"WINEPREFIX": str(self.prefix), "WINEDEBUG": "-all", "LC_ALL": "C.UTF-8",
-               "WINEDLLOVERRIDES": "winemenubuilder.exe=d"}
+        # Wine takes the ANSI code page from the Unix locale: this one gives 1252.
+        env = {"WINEPREFIX": str(self.prefix), "WINEDEBUG": "-all", "LC_ALL": "C.UTF-8"}
         if self.user:
             env.update(self.user.env)
         if not self.runtime_path:
