@@ -23,10 +23,13 @@
 #include "store/alert_file.h"
 #include "support/fake_autostart_entry.h"
 #include "support/fake_clock.h"
+#include "support/file_bytes.h"
 
 using namespace chimora;
 using chimora::testing::fake_autostart_entry;
 using chimora::testing::fake_clock;
+using chimora::testing::read_file;
+using chimora::testing::write_file;
 
 namespace {
 
@@ -86,6 +89,13 @@ class test_main_window : public QObject {
         for (int k = 0; k < table.alert_count; ++k) {
             QCOMPARE(window_->List1->item(k)->text(), table.make_alert_line(k));
         }
+    }
+
+    add_alert_frm* dialog() const {
+        return qobject_cast<add_alert_frm*>(window_->add_alert_window());
+    }
+    QPoint line_centre(int line) const {
+        return window_->List1->visualItemRect(window_->List1->item(line)).center();
     }
 
   private slots:
@@ -552,58 +562,8 @@ class test_main_window : public QObject {
         QCOMPARE(file_bytes(), example.left(example.indexOf("Call")));
         QCOMPARE(messages_.size(), 1);
     }
-};
 
-// Editing from the list, and repeating alerts in the running window.
-class test_main_window_edit : public QObject {
-    Q_OBJECT
-  private:
-    QTemporaryDir dir_;
-    fake_clock clock_;
-    fake_autostart_entry autostart_;
-    std::unique_ptr<alert_file> file_;
-    std::unique_ptr<chimora::main> window_;
-    QStringList messages_;
-
-    QString path() const { return dir_.filePath("chimora.ini"); }
-    QString rules_path() const { return dir_.filePath("chimora.repeat"); }
-    static QByteArray read(const QString& file) {
-        QFile in(file);
-        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
-    }
-    static void write(const QString& file, const QByteArray& bytes) {
-        QFile out(file);
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write(bytes);
-    }
-    void start_with(const QByteArray& alerts, const QByteArray& rules = {}) {
-        write(path(), alerts);
-        if (!rules.isEmpty()) {
-            write(rules_path(), rules);
-        }
-        file_ = std::make_unique<alert_file>(path());
-        window_ = std::make_unique<chimora::main>(clock_, *file_, autostart_);
-        window_->load();
-    }
-    add_alert_frm* dialog() const {
-        return qobject_cast<add_alert_frm*>(window_->add_alert_window());
-    }
-    QPoint line_centre(int line) const {
-        return window_->List1->visualItemRect(window_->List1->item(line)).center();
-    }
-
-  private slots:
-    void initTestCase() {
-        message_box::set_hook([this](QWidget*, const QString& text) { messages_ << text; });
-    }
-    void init() { messages_.clear(); }
-    void cleanup() {
-        window_.reset();
-        file_.reset();
-        QFile::remove(path());
-        QFile::remove(rules_path());
-    }
-
+    // Editing from the list, and repeating alerts in the running window.
     void edit_from_the_list_data() {
         QTest::addColumn<QString>("how");
         QTest::newRow("double-click") << "double-click";
@@ -644,9 +604,9 @@ class test_main_window_edit : public QObject {
                               "Alert about: Call the dentist again On: 04-03-2027 At:2:30:00 PM "
                               "(every day)"}));
         const QByteArray again = QByteArray(example).replace("dentist", "dentist again");
-        QCOMPARE(read(path()), again);
-        QCOMPARE(read(rules_path()), "Chimora repeat rules 1\r\ndaily\r\n04-03-2027\r\n" +
-                                         again.mid(again.indexOf("Call")));
+        QCOMPARE(file_bytes(), again);
+        QCOMPARE(read_file(rules_path()), "Chimora repeat rules 1\r\ndaily\r\n04-03-2027\r\n" +
+                                              again.mid(again.indexOf("Call")));
         QVERIFY(messages_.isEmpty());
     }
 
@@ -680,21 +640,22 @@ class test_main_window_edit : public QObject {
         window_->List1->setCurrentRow(0);
         QTest::mouseClick(window_->delete_alert_btn, Qt::LeftButton);
         QTRY_VERIFY(!editing);
-        QCOMPARE(read(path()), QByteArray());
+        QCOMPARE(file_bytes(), QByteArray());
     }
 
     void a_repeating_alert_fires_and_is_in_the_file_for_the_next_day() {
         const QByteArray pills = "Pills\r\n12-20-2026\r\n9:00:00 AM\r\n\r\n";
         const QByteArray rules = "Chimora repeat rules 1\r\ndaily\r\n12-01-2026\r\n" + pills;
         clock_.at = QDateTime(QDate(2026, 12, 20), QTime(9, 0));
-        start_with(pills, rules);
+        write_file(rules_path(), rules);
+        start_with(pills);
         QCOMPARE(lines_of(window_->List1),
                  QStringList{"Alert about: Pills On: 12-20-2026 At:9:00:00 AM (every day)"});
         window_->scan().tick();
         QTRY_VERIFY(window_->reminder_window());
         const QByteArray next = QByteArray(pills).replace("12-20", "12-21");
-        QCOMPARE(read(path()), next);
-        QCOMPARE(read(rules_path()), QByteArray(rules).replace("12-20", "12-21"));
+        QCOMPARE(file_bytes(), next);
+        QCOMPARE(read_file(rules_path()), QByteArray(rules).replace("12-20", "12-21"));
         QCOMPARE(lines_of(window_->List1),
                  QStringList{"Alert about: Pills On: 12-21-2026 At:9:00:00 AM (every day)"});
         // The next day's reminder, once the first is closed.
@@ -703,15 +664,10 @@ class test_main_window_edit : public QObject {
         clock_.at = QDateTime(QDate(2026, 12, 21), QTime(9, 0));
         window_->scan().tick();
         QTRY_VERIFY(window_->reminder_window());
-        QCOMPARE(read(path()), QByteArray(pills).replace("12-20", "12-22"));
+        QCOMPARE(file_bytes(), QByteArray(pills).replace("12-20", "12-22"));
         window_->reminder_window()->close();
     }
 };
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    test_main_window window;
-    test_main_window_edit edit;
-    return QTest::qExec(&window, argc, argv) | QTest::qExec(&edit, argc, argv);
-}
+QTEST_MAIN(test_main_window)
 #include "test_main_window.moc"

@@ -14,21 +14,17 @@
 #include "store/alert_file.h"
 #include "store/alert_table.h"
 #include "support/fake_alert_list.h"
+#include "support/file_bytes.h"
 #include "support/scratch_user.h"
 
 using chimora::alert_file;
 using chimora::alert_table;
+using chimora::testing::crlf_lines;
 using chimora::testing::fake_alert_list;
+using chimora::testing::read_file;
+using chimora::testing::write_file;
 
 namespace {
-
-QByteArray crlf_lines(const QList<QByteArray>& lines) {
-    QByteArray out;
-    for (const QByteArray& line : lines) {
-        out += line + "\r\n";
-    }
-    return out;
-}
 
 QByteArray records(int count) {
     QList<QByteArray> lines;
@@ -43,17 +39,6 @@ QByteArray records(int count) {
 const QByteArray example =
     crlf_lines({"Pay rent", "04-01-2027", "9:05:07 AM", "C:\\Music\\bell.wav", "Call the dentist",
                 "04-03-2027", "2:30:00 PM", ""});
-
-void write_file(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray read_file(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
 
 QStringList column(const alert_table& table, int which) {
     const auto* columns = std::array{&table.alert_names, &table.alert_dates, &table.alert_times,

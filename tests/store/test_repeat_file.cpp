@@ -8,35 +8,20 @@
 #include "store/alert_table.h"
 #include "store/repeat_file.h"
 #include "support/fake_alert_list.h"
+#include "support/file_bytes.h"
 
 using chimora::alert_file;
 using chimora::alert_repeat;
 using chimora::alert_table;
 using chimora::repeat_file;
+using chimora::testing::crlf_lines;
 using chimora::testing::fake_alert_list;
+using chimora::testing::read_file;
+using chimora::testing::write_file;
 
 namespace {
 
 const QStringList known{"daily", "weekdays", "weekly", "monthly", "yearly"};
-
-QByteArray crlf_lines(const QList<QByteArray>& lines) {
-    QByteArray out;
-    for (const QByteArray& line : lines) {
-        out += line + "\r\n";
-    }
-    return out;
-}
-
-void write_file(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray read_file(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
 
 const QByteArray header = "Chimora repeat rules 1\r\n";
 // The pills repeat daily, the meeting weekly; the letter fires once.
