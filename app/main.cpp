@@ -15,6 +15,7 @@
 #include "schedule/system_clock.h"
 #include "store/alert_file.h"
 #include "store/alert_file_place.h"
+#include "translations/ui_language.h"
 
 namespace {
 
@@ -39,6 +40,8 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(program_icon());
     // Reminders and dialogs come and go; only Quit ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Before any window or message is made, so that all of them speak the user's language.
+    chimora::ui_language::install(chimora::ui_language::pick(chimora::ui_language::wanted_here()));
 
     const chimora::alert_file_place place = chimora::alert_file_place::for_this_system();
     chimora::alert_file file(place.path, place.earlier);
@@ -50,10 +53,11 @@ int main(int argc, char* argv[]) {
             return 0;
         case chimora::single_instance::outcome::no_answer: {
             // Ending without a word would leave the user wondering why nothing came up.
-            const QString text = QStringLiteral(
-                                     "Chimora is already running for %1, but it does not "
-                                     "answer, so it cannot be brought to the screen.")
-                                     .arg(QDir::toNativeSeparators(file.path()));
+            const QString text =
+                QCoreApplication::translate("chimora::startup",
+                                            "Chimora is already running for %1, but it does not "
+                                            "answer, so it cannot be brought to the screen.")
+                    .arg(QDir::toNativeSeparators(file.path()));
             qWarning("chimora: %s", qUtf8Printable(text));
             chimora::message_box::show(nullptr, text);
             return 1;

@@ -68,7 +68,7 @@ int dbus_reminder_notices::post(const QString& text) {
     // The alert's text is the summary, which servers show as plain text, never as markup.
     // No time-out: the notice stays until the reminder closes.
     notify << QStringLiteral("Chimora") << uint(0) << QStringLiteral("chimora") << text << QString()
-           << QStringList{close_action, QStringLiteral("Close")} << hints << 0;
+           << QStringList{close_action, tr("Close")} << hints << 0;
     shown_.insert(notice, 0);
     auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(notify), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,

@@ -67,7 +67,7 @@ add_alert_frm::add_alert_frm(alert_entry_host& host, QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       host_(host) {
     setObjectName(QStringLiteral("add_alert_frm"));
-    setWindowTitle(QStringLiteral("Add Alert..."));
+    setWindowTitle(tr("Add Alert..."));
     resize(twips_rect(0, 0, 4410, 5895).size());
     setFixedSize(size());
     // Centred on the screen the user works on. Placed here, since QDialog's own placement guesses
@@ -87,25 +87,26 @@ add_alert_frm::add_alert_frm(alert_entry_host& host, QWidget* parent)
     setFont(laid_out_font(font_face::ms_sans_serif, 8));
 
     Label1 =
-        make_label(this, "Label1", QStringLiteral("Alert About:"), twips_rect(840, 480, 855, 255));
+        make_label(this, "Label1", tr("Alert About:"), twips_rect(840, 480, 855, 255));
     alert_name_text = new QLineEdit(this);
     alert_name_text->setObjectName(QStringLiteral("alert_name_text"));
     alert_name_text->setGeometry(twips_rect(840, 720, 2895, 375));
-    alert_name_text->setAccessibleName(QStringLiteral("Alert About"));
+    alert_name_text->setAccessibleName(tr("Alert About"));
+    widen_to_text(Label1, alert_name_text->geometry().right() + 1);
     Calendar1 = new QCalendarWidget(this);
     Calendar1->setObjectName(QStringLiteral("Calendar1"));
     Calendar1->setGeometry(twips_rect(278, 1440, 3855, 2295));
-    Calendar1->setAccessibleName(QStringLiteral("Alert date"));
-    for (const auto& [part, part_name] : {std::pair{"qt_calendar_prevmonth", "Previous month"},
-                                          std::pair{"qt_calendar_nextmonth", "Next month"},
-                                          std::pair{"qt_calendar_calendarview", "Days"}}) {
+    Calendar1->setAccessibleName(tr("Alert date"));
+    for (const auto& [part, part_name] : {std::pair{"qt_calendar_prevmonth", tr("Previous month")},
+                                          std::pair{"qt_calendar_nextmonth", tr("Next month")},
+                                          std::pair{"qt_calendar_calendarview", tr("Days")}}) {
         if (auto* widget = Calendar1->findChild<QWidget*>(QLatin1String(part))) {
-            widget->setAccessibleName(QLatin1String(part_name));
+            widget->setAccessibleName(part_name);
         }
     }
     // Week numbers would leave the day names no room.
     Calendar1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    Label5 = make_label(this, "Label5", QStringLiteral("Time (HH:MM:SS):"),
+    Label5 = make_label(this, "Label5", tr("Time (HH:MM:SS):"),
                         twips_rect(225, 3960, 1335, 255));
     // The fallback fonts run a little wider than the one the box was drawn for: then it grows
     // to the left, ending a little before the hour list.
@@ -119,20 +120,20 @@ add_alert_frm::add_alert_frm(alert_entry_host& host, QWidget* parent)
         }
     }
     hrs_combo =
-        make_combo(this, "hrs_combo", QStringLiteral("Hours"), twips_rect(1538, 3960, 615, 315));
+        make_combo(this, "hrs_combo", tr("Hours"), twips_rect(1538, 3960, 615, 315));
     mins_combo =
-        make_combo(this, "mins_combo", QStringLiteral("Minutes"), twips_rect(2138, 3960, 615, 315));
+        make_combo(this, "mins_combo", tr("Minutes"), twips_rect(2138, 3960, 615, 315));
     secs_combo =
-        make_combo(this, "secs_combo", QStringLiteral("Seconds"), twips_rect(2738, 3960, 615, 315));
+        make_combo(this, "secs_combo", tr("Seconds"), twips_rect(2738, 3960, 615, 315));
     am_pm_combo =
-        make_combo(this, "am_pm_combo", QStringLiteral("AM/PM"), twips_rect(3338, 3960, 615, 315));
+        make_combo(this, "am_pm_combo", tr("AM/PM"), twips_rect(3338, 3960, 615, 315));
     am_pm_combo->addItems({QStringLiteral("AM"), QStringLiteral("PM")});
     // The box is only as wide as its square; Label2 beside it says what it is for.
     music = new QCheckBox(this);
     music->setObjectName(QStringLiteral("music"));
     music->setGeometry(twips_rect(1500, 4680, 255, 255));
-    music->setAccessibleName(QStringLiteral("Play music"));
-    Label2 = make_label(this, "Label2", QStringLiteral("Play music..."),
+    music->setAccessibleName(tr("Play music"));
+    Label2 = make_label(this, "Label2", tr("Play music..."),
                         twips_rect(1860, 4680, 1095, 255));
     music_file_label =
         make_label(this, "music_file_label", QString(), twips_rect(1860, 4965, 2475, 255));
@@ -141,6 +142,7 @@ add_alert_frm::add_alert_frm(alert_entry_host& host, QWidget* parent)
     repeat_combo = new elided_combo_box(this);
     repeat_combo->setObjectName(QStringLiteral("repeat_combo"));
     repeat_combo->setGeometry(twips_rect(3015, 4650, 1275, 315));
+    widen_to_text(Label2, repeat_combo->x() - 4);
     repeat_combo->setAccessibleName(tr("Repeat"));
     // Screen readers on Linux read a plain list by its value: the description says what it is.
     repeat_combo->setAccessibleDescription(tr("Repeat"));
@@ -148,9 +150,9 @@ add_alert_frm::add_alert_frm(alert_entry_host& host, QWidget* parent)
         repeat_combo->addItem(repeat_texts::entry(rule), repeat_rule_word(rule));
     }
     repeat_combo->setItemData(int(repeat_rule::weekdays), tr("Monday to Friday"), Qt::ToolTipRole);
-    add = make_button(this, "add", QStringLiteral("&Add Alert"), twips_rect(720, 5280, 1215, 495));
+    add = make_button(this, "add", tr("&Add Alert"), twips_rect(720, 5280, 1215, 495));
     Command1 =
-        make_button(this, "Command1", QStringLiteral("&Cancel"), twips_rect(2160, 5280, 1215, 495));
+        make_button(this, "Command1", tr("&Cancel"), twips_rect(2160, 5280, 1215, 495));
 
     setTabOrder(alert_name_text, music);
     setTabOrder(music, repeat_combo);
@@ -206,7 +208,7 @@ void add_alert_frm::showEvent(QShowEvent* event) {
 void add_alert_frm::choose_music() {
     // Every click opens the chooser, whether it checks or clears the box.
     const QString chosen =
-        file_chooser::choose(this, QStringLiteral("Select The Music File to Play"));
+        file_chooser::choose(this, tr("Select The Music File to Play"));
     // Without a taskbar button the window manager does not hand the keyboard back by itself.
     activateWindow();
     if (chosen.isEmpty()) {
@@ -215,7 +217,7 @@ void add_alert_frm::choose_music() {
     // The alert file ends a line at CR and has no escape for it.
     if (chosen.contains(QLatin1Char('\r'))) {
         message_box::show(this,
-                          QStringLiteral("This Music File Cannot Be Used: Its Name Holds A Line "
+                          tr("This Music File Cannot Be Used: Its Name Holds A Line "
                                          "Break! ! !"));
         return;
     }
@@ -231,7 +233,7 @@ void add_alert_frm::show_music_file() {
     music_file_label->setText(music_file_label->fontMetrics().elidedText(
         file_name, Qt::ElideMiddle, music_file_label->width()));
     music_file_label->setToolTip(shown);
-    music_file_label->setAccessibleName(QStringLiteral("Music file ") + file_name);
+    music_file_label->setAccessibleName(tr("Music file %1").arg(file_name));
     music_file_label->show();
 }
 
@@ -253,7 +255,7 @@ void add_alert_frm::add_alert() {
     if ((!has_marker && !typed_marker.isEmpty()) || fields.size() != 3 ||
         !reads_between(fields[0], has_marker ? 1 : 0, has_marker ? 12 : 23) ||
         !reads_between(fields[1], 0, 59) || !reads_between(fields[2], 0, 59)) {
-        message_box::show(this, QStringLiteral("Please Check The Time! ! !"));
+        message_box::show(this, tr("Please Check The Time! ! !"));
         return;
     }
 

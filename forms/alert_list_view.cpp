@@ -15,7 +15,7 @@ alert_list_view::alert_list_view(QWidget* parent)
     : QListWidget(parent), List1_mnu(new QMenu(this)) {
     setObjectName(QStringLiteral("List1"));
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setAccessibleName(QStringLiteral("Pending alerts"));
+    setAccessibleName(tr("Pending alerts"));
     setItemDelegate(new alert_line_delegate(this));
     List1_mnu->setObjectName(QStringLiteral("List1_mnu"));
     connect(make_menu_entry(List1_mnu, "edit_alert_mnu", tr("Edit Alert...")), &QAction::triggered,

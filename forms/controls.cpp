@@ -26,6 +26,14 @@ QLabel* make_label(QWidget* parent, const char* name, const QString& text, QRect
     return label;
 }
 
+void widen_to_text(QLabel* label, int right) {
+    const int wanted = label->fontMetrics().horizontalAdvance(label->text()) + label->width() -
+                       label->contentsRect().width();
+    if (wanted > label->width()) {
+        label->resize(std::min(wanted, right - label->x()), label->height());
+    }
+}
+
 QAction* make_menu_entry(QMenu* menu, const char* name, const QString& caption) {
     QAction* action = menu->addAction(caption);
     action->setObjectName(QLatin1String(name));

@@ -54,17 +54,15 @@ main::main(const clock& source, alert_file& file, autostart_entry& autostart, QW
     // in; the user's own ways back (Show, double-click) activate it explicitly.
     setAttribute(Qt::WA_ShowWithoutActivating);
 
-    about_btn =
-        make_button(this, "about_btn", QStringLiteral("About"), twips_rect(113, 3960, 1335, 375));
-    quit_btn =
-        make_button(this, "quit_btn", QStringLiteral("&Close"), twips_rect(3233, 3960, 1335, 375));
+    about_btn = make_button(this, "about_btn", tr("About"), twips_rect(113, 3960, 1335, 375));
+    quit_btn = make_button(this, "quit_btn", tr("&Close"), twips_rect(3233, 3960, 1335, 375));
     // Made first, for the table's users; placed among the controls in their order.
     List1->setParent(this);
     List1->setGeometry(twips_rect(360, 1440, 3975, 1230));
-    delete_alert_btn = make_button(this, "delete_alert_btn", QStringLiteral("&Delete Alert"),
+    delete_alert_btn = make_button(this, "delete_alert_btn", tr("&Delete Alert"),
                                    twips_rect(2453, 3120, 1335, 375));
-    add_alert_btn = make_button(this, "add_alert_btn", QStringLiteral("&Add Alert"),
-                                twips_rect(893, 3120, 1335, 375));
+    add_alert_btn =
+        make_button(this, "add_alert_btn", tr("&Add Alert"), twips_rect(893, 3120, 1335, 375));
     Label1 = new QLabel(QStringLiteral("Chimora..."), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(twips_rect(1493, 480, 1695, 495));
@@ -77,24 +75,22 @@ main::main(const clock& source, alert_file& file, autostart_entry& autostart, QW
     List1->setFocus();
 
     mnuPopup->setObjectName(QStringLiteral("mnuPopup"));
-    connect(make_menu_entry(mnuPopup, "add_alert_mnu", QStringLiteral("Add Alert")),
-            &QAction::triggered, this, &main::show_add_alert);
-    connect(make_menu_entry(mnuPopup, "show", QStringLiteral("Show")), &QAction::triggered, this,
+    connect(make_menu_entry(mnuPopup, "add_alert_mnu", tr("Add Alert")), &QAction::triggered, this,
+            &main::show_add_alert);
+    connect(make_menu_entry(mnuPopup, "show", tr("Show")), &QAction::triggered, this,
             &main::bring_back);
-    connect(make_menu_entry(mnuPopup, "quit", QStringLiteral("Quit")), &QAction::triggered, this,
-            &main::quit);
-    connect(make_menu_entry(mnuPopup, "abt_mnu", QStringLiteral("About")), &QAction::triggered,
-            this, &main::show_about);
+    connect(make_menu_entry(mnuPopup, "quit", tr("Quit")), &QAction::triggered, this, &main::quit);
+    connect(make_menu_entry(mnuPopup, "abt_mnu", tr("About")), &QAction::triggered, this,
+            &main::show_about);
 
     Quit_popup_mnu = new QMenu(QStringLiteral("Quit Popup Menu "), this);
     Quit_popup_mnu->setObjectName(QStringLiteral("Quit_popup_mnu"));
-    connect(make_menu_entry(Quit_popup_mnu, "about_mnu", QStringLiteral("About")),
-            &QAction::triggered, this, &main::show_about);
-    connect(make_menu_entry(Quit_popup_mnu, "minimize_to_tray_mnu",
-                            QStringLiteral("Minimize to Systray")),
+    connect(make_menu_entry(Quit_popup_mnu, "about_mnu", tr("About")), &QAction::triggered, this,
+            &main::show_about);
+    connect(make_menu_entry(Quit_popup_mnu, "minimize_to_tray_mnu", tr("Minimize to Systray")),
             &QAction::triggered, this, &main::minimize_to_tray);
-    connect(make_menu_entry(Quit_popup_mnu, "quit_mnu", QStringLiteral("Quit")),
-            &QAction::triggered, this, &main::quit);
+    connect(make_menu_entry(Quit_popup_mnu, "quit_mnu", tr("Quit")), &QAction::triggered, this,
+            &main::quit);
 
     connect(about_btn, &QPushButton::clicked, this, &main::show_about);
     connect(quit_btn, &QPushButton::clicked, this,
@@ -127,11 +123,10 @@ void main::load() {
     if (QString why; !autostart_.write(&why)) {
         // Otherwise nothing would say why Chimora, and its reminders, do not come after logon.
         message_box::notify(
-            this, QStringLiteral("Chimora could not register itself to start when you log on: %1")
-                      .arg(why));
+            this, tr("Chimora could not register itself to start when you log on: %1").arg(why));
     }
 
-    dock_->fill_record(QStringLiteral("Melquist's Chimora..."));
+    dock_->fill_record(tr("Melquist's Chimora..."));
 
     keeper_.load();
     set_timer_enabled(true);

@@ -14,14 +14,14 @@
 #include "desktop/keyboard_shield.h"
 #include "desktop/session_platform.h"
 #include "forms/alert_entry_host.h"
-#include "schedule/alert_moment.h"
 #include "forms/controls.h"
 #include "forms/laid_out_font.h"
 #include "forms/message_box.h"
-#include "sound/music_process.h"
-#include "sound/player_pool.h"
 #include "forms/shown_text.h"
 #include "forms/twips.h"
+#include "schedule/alert_moment.h"
+#include "sound/music_process.h"
+#include "sound/player_pool.h"
 
 namespace chimora {
 
@@ -31,12 +31,8 @@ QFont text_font() {
     return laid_out_font(font_face::palatino, 21.75, true);
 }
 
-struct snooze_length {
-    int minutes;
-    const char* text;
-};
-constexpr snooze_length snooze_lengths[] = {
-    {5, "5 minutes"}, {10, "10 minutes"}, {15, "15 minutes"}, {30, "30 minutes"}, {60, "1 hour"}};
+// The snooze lengths, in minutes.
+constexpr int snooze_lengths[] = {5, 10, 15, 30, 60};
 
 // A reminder opened later than this after its moment says when it was due.
 constexpr qint64 late_after_s = 60;
@@ -52,8 +48,8 @@ remainder_frm::remainder_frm(alert_entry_host& host, const QString& name, const 
       music_(music),
       players_(players) {
     setObjectName(QStringLiteral("remainder_frm"));
-    setWindowTitle(QStringLiteral("Chimora reminder"));
-    setAccessibleName(QStringLiteral("Chimora reminder"));
+    setWindowTitle(tr("Chimora reminder"));
+    setAccessibleName(windowTitle());
     // No title bar, so the window draws its own thin frame along its edge.
     setFrameStyle(QFrame::Box | QFrame::Plain);
     // A keystroke meant for another window must not land here and dismiss the reminder unread.
@@ -87,28 +83,29 @@ remainder_frm::remainder_frm(alert_entry_host& host, const QString& name, const 
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->setFont(text_font());
     Label1->setText(shown_text(name));
-    Label1->setAccessibleDescription(QStringLiteral("Alert text"));
+    Label1->setAccessibleDescription(tr("Alert text"));
 
-    Command1 = new QPushButton(QStringLiteral("Close"), this);
+    Command1 = new QPushButton(tr("Close"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(twips_rect(1793, 1665, 1335, 315));
-    Command1->setAccessibleName(QStringLiteral("Close"));
-    Command1->setAccessibleDescription(QStringLiteral("Closes the reminder and stops its music"));
+    Command1->setAccessibleName(Command1->text());
+    Command1->setAccessibleDescription(tr("Closes the reminder and stops its music"));
     Command1->setAutoDefault(false);
 
     // Snooze and its length flank Close, in the room the window leaves beside it.
-    snooze_btn = make_button(this, "snooze_btn", QStringLiteral("&Snooze"),
-                             twips_rect(345, 1665, 1335, 315));
+    snooze_btn = make_button(this, "snooze_btn", tr("&Snooze"), twips_rect(345, 1665, 1335, 315));
     snooze_btn->setAccessibleDescription(
-        QStringLiteral("Closes the reminder and brings it back after the chosen length"));
+        tr("Closes the reminder and brings it back after the chosen length"));
     snooze_combo = new QComboBox(this);
     snooze_combo->setObjectName(QStringLiteral("snooze_combo"));
     snooze_combo->setGeometry(twips_rect(3255, 1665, 1335, 315));
-    snooze_combo->setAccessibleName(QStringLiteral("Snooze length"));
+    snooze_combo->setAccessibleName(tr("Snooze length"));
     // Screen readers on Linux take a combo box's value as its name; this says what it is for.
-    snooze_combo->setAccessibleDescription(QStringLiteral("Snooze length"));
-    for (const snooze_length& length : snooze_lengths) {
-        snooze_combo->addItem(QLatin1String(length.text), length.minutes);
+    snooze_combo->setAccessibleDescription(snooze_combo->accessibleName());
+    for (const int minutes : snooze_lengths) {
+        // Never fewer than two minutes, so the English text needs no singular.
+        snooze_combo->addItem(minutes == 60 ? tr("1 hour") : tr("%n minutes", nullptr, minutes),
+                              minutes);
     }
     snooze_combo->setCurrentIndex(snooze_combo->findData(chosen_snooze_minutes));
 
@@ -118,7 +115,7 @@ remainder_frm::remainder_frm(alert_entry_host& host, const QString& name, const 
     waiting_label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     const QDateTime now = host_.now();
     if (due.isValid() && due.secsTo(now) > late_after_s) {
-        const QString line = QStringLiteral("Due ") + alert_moment::spoken(due);
+        const QString line = tr("Due %1").arg(alert_moment::spoken(due));
         due_label->setText(line);
         due_label->setAccessibleName(line);
     } else {
@@ -135,7 +132,7 @@ remainder_frm::remainder_frm(alert_entry_host& host, const QString& name, const 
 }
 
 void remainder_frm::set_waiting(int count) {
-    const QString line = count > 0 ? QStringLiteral("%1 more waiting").arg(count) : QString();
+    const QString line = count > 0 ? tr("%n more waiting", nullptr, count) : QString();
     waiting_label->setText(line);
     waiting_label->setAccessibleName(line);
     waiting_label->setVisible(count > 0);

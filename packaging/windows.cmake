@@ -24,6 +24,11 @@ foreach(plugin IN LISTS qt_plugins)
     get_filename_component(plugin_dir "${plugin}" DIRECTORY)
     install(FILES "${qt_plugin_dir}/${plugin}" DESTINATION ${CMAKE_INSTALL_BINDIR}/${plugin_dir})
 endforeach()
+# Qt's own translations, for its standard buttons and file chooser in the user's language.
+foreach(language IN LISTS CHIMORA_LANGUAGES)
+    install(FILES "${CHIMORA_QT_TRANSLATIONS}/qtbase_${language}.qm"
+        DESTINATION ${CMAKE_INSTALL_BINDIR}/translations)
+endforeach()
 # Once the executables and plugins are in place: the DLLs they import, stripped.
 install(CODE "
     execute_process(COMMAND \"${CMAKE_COMMAND}\"

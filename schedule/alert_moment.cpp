@@ -1,5 +1,7 @@
 #include "schedule/alert_moment.h"
 
+#include <QCoreApplication>
+
 #include "schedule/calendar_date.h"
 #include "schedule/date_time_tests.h"
 #include "schedule/time_of_day.h"
@@ -73,8 +75,10 @@ QDateTime alert_moment::read(const QString& date, const QString& time) {
 }
 
 QString alert_moment::spoken(const QDateTime& when) {
+    // The date and time read as in the alert file, whatever the language around them.
     const alert_moment moment = marked(when);
-    return moment.date + QStringLiteral(" at ") + moment.time;
+    return QCoreApplication::translate("chimora::alert_moment", "%1 at %2", "date, time of day")
+        .arg(moment.date, moment.time);
 }
 
 }  // namespace chimora

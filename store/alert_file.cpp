@@ -1,6 +1,7 @@
 #include "store/alert_file.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHashFunctions>
@@ -279,7 +280,8 @@ bool alert_file::save_alert_file(const alert_table& table, const QList<alert_rec
     // Read before it is replaced: an edit made meanwhile is read, never overwritten.
     if (changed_on_disk()) {
         stale_ = true;
-        error_ = QStringLiteral("It changed on disk and is read again first.");
+        error_ = QCoreApplication::translate("chimora::alert_file",
+                                             "It changed on disk and is read again first.");
         return false;
     }
     const QByteArray bytes = file_bytes(table, waiting);

@@ -1,15 +1,15 @@
 #include "store/alert_table.h"
 
-#include <QStringBuilder>
+#include <QCoreApplication>
 
 #include "store/alert_list.h"
 
 namespace chimora {
 
 QString alert_table::make_alert_line(int slot) const {
-    // One allocation for the whole line (QStringBuilder), not one per piece: names run long.
-    return QStringLiteral("Alert about: ") % alert_names[slot] % QStringLiteral(" On: ") %
-           alert_dates[slot] % QStringLiteral(" At:") % alert_times[slot];
+    // One pass over the pattern in the user's language, one allocation for the line.
+    return QCoreApplication::translate("chimora::alert_table", "Alert about: %1 On: %2 At:%3")
+        .arg(alert_names[slot], alert_dates[slot], alert_times[slot]);
 }
 
 bool alert_table::put_record(const QString& name, const QString& date, const QString& time,

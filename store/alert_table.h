@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <array>
 
@@ -13,7 +14,7 @@ constexpr int alert_capacity = 101;
 
 // What the user is told when the table refuses an alert.
 inline QString table_full_message() {
-    return QStringLiteral("No More Alerts Can Be Added! ! !");
+    return QCoreApplication::translate("chimora::alert_table", "No More Alerts Can Be Added! ! !");
 }
 
 // The pending alerts, in the order they entered the table. The four columns of one slot always

@@ -1,5 +1,6 @@
 #include "store/regular_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <utility>
 
@@ -8,7 +9,7 @@ namespace chimora {
 namespace {
 
 QString too_large(qint64 cap) {
-    return QStringLiteral("It is larger than %1 MiB.").arg(cap >> 20);
+    return QCoreApplication::translate("chimora::regular_file", "It is larger than %1 MiB.").arg(cap >> 20);
 }
 
 }  // namespace

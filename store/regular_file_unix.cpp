@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <cerrno>
 
@@ -13,9 +14,9 @@ namespace {
 
 QString not_regular(mode_t mode) {
     if (S_ISDIR(mode)) {
-        return QStringLiteral("It is a folder, not a file.");
+        return QCoreApplication::translate("chimora::regular_file", "It is a folder, not a file.");
     }
-    return QStringLiteral("It is not a regular file (a pipe, a socket or a device).");
+    return QCoreApplication::translate("chimora::regular_file", "It is not a regular file (a pipe, a socket or a device).");
 }
 
 }  // namespace

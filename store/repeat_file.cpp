@@ -1,6 +1,7 @@
 #include "store/repeat_file.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
@@ -182,7 +183,8 @@ bool repeat_file::save(const alert_table& table, bool keep_earlier) {
     }
     if (changed_on_disk()) {
         stale_ = true;
-        error_ = QStringLiteral("It changed on disk and is read again first.");
+        error_ = QCoreApplication::translate("chimora::repeat_file",
+                                             "It changed on disk and is read again first.");
         return false;
     }
     const QList<entry> all = entries_of(table, keep_earlier ? entries_ : QList<entry>());

@@ -44,7 +44,8 @@ os.environ.setdefault("RIG_PYTHON", sys.executable)
 
 # The caller's desktop must not leak into programs started inside the rig.
 _FOREIGN_VARS = ("WAYLAND_DISPLAY", "XAUTHORITY", "SESSION_MANAGER", "DBUS_SESSION_BUS_PID",
-                 "PULSE_COOKIE", "QT_QPA_PLATFORMTHEME", "XDG_CURRENT_DESKTOP", "XDG_SESSION_TYPE")
+                 "PULSE_COOKIE", "QT_QPA_PLATFORMTHEME", "XDG_CURRENT_DESKTOP", "XDG_SESSION_TYPE",
+                 "LANGUAGE", "LC_ALL", "LC_MESSAGES")
 
 
 def selection_owner(display_name, selection):
@@ -152,6 +153,9 @@ class Rig:
 
     def env(self, extra=None):
         env = {k: v for k, v in os.environ.items() if k not in _FOREIGN_VARS}
+        # Programs on the rig speak English, as the tests read them, unless a test asks for a
+        # language.
+        env["LANG"] = "C.UTF-8"
         env.update(self._env)
         env.update(extra or {})
         return env

@@ -99,8 +99,11 @@ EXPECTED = {
 MENUS = {"tray menu": list(TRAY_MENU), "Close menu": list(CLOSE_MENU)}
 
 
-class AccessibilityTest(ChimoraTest):
+class ScreenReaderTest(ChimoraTest):
+    """Chimora started with ALERTS on a rig with a screen reader's bus, and the waits that deliver
+    its events; ENV: the environment chimora starts in besides the rig's."""
     SHARED_RIG = True
+    ENV = {}
 
     @classmethod
     def setUpClass(cls):
@@ -119,7 +122,7 @@ class AccessibilityTest(ChimoraTest):
 
     def setUp(self):
         super().setUp()
-        self.program = self.chimora(faketime=START)
+        self.program = self.chimora(faketime=START, env_extra=self.ENV)
         self.program.write_file(ALERTS)
         self.program.start(tray=False)
         self.app = self.wait(lambda: self.accessibility.application(self.program.process.pid),
@@ -159,6 +162,8 @@ class AccessibilityTest(ChimoraTest):
         box = next(a for a in children(main) if a.getRole() == pyatspi.ROLE_LIST)
         return [item.name for item in children(box)]
 
+
+class AccessibilityTest(ScreenReaderTest):
     def test_every_control_has_a_name(self):
         missing = []
         # The tray menu first: the icon leaves the tray while the main window is shown.

@@ -1,0 +1,391 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>chimora::about_frm</name>
+    <message>
+        <source>About Chimora</source>
+        <translation>Über Chimora</translation>
+    </message>
+    <message>
+        <source>Programmed by:</source>
+        <translation>Programmiert von:</translation>
+    </message>
+    <message>
+        <source>The Chimora team</source>
+        <translation>Das Chimora-Team</translation>
+    </message>
+    <message>
+        <source>Mail ur Feedbacks to:</source>
+        <translation>Rückmeldungen an:</translation>
+    </message>
+    <message>
+        <source>Chimora picture</source>
+        <translation>Chimora-Bild</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>chimora::add_alert_frm</name>
+    <message>
+        <source>Add Alert...</source>
+        <translation>Erinnerung hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Alert About:</source>
+        <translation>Erinnerung an:</translation>
+    </message>
+    <message>
+        <source>Alert About</source>
+        <translation>Erinnerung an</translation>
+    </message>
+    <message>
+        <source>Alert date</source>
+        <translation>Datum der Erinnerung</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Vorheriger Monat</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Nächster Monat</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>Time (HH:MM:SS):</source>
+        <translation>Zeit (HH:MM:SS):</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>AM/PM</source>
+        <translation>AM/PM (vormittags/nachmittags)</translation>
+    </message>
+    <message>
+        <source>Play music</source>
+        <translation>Musik abspielen</translation>
+    </message>
+    <message>
+        <source>Play music...</source>
+        <translation>Musik abspielen...</translation>
+    </message>
+    <message>
+        <source>&amp;Add Alert</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Select The Music File to Play</source>
+        <translation>Musikdatei zum Abspielen wählen</translation>
+    </message>
+    <message>
+        <source>This Music File Cannot Be Used: Its Name Holds A Line Break! ! !</source>
+        <translation>Diese Musikdatei kann nicht verwendet werden: Ihr Name enthält einen Zeilenumbruch! ! !</translation>
+    </message>
+    <message>
+        <source>Music file %1</source>
+        <translation>Musikdatei %1</translation>
+    </message>
+    <message>
+        <source>Please Check The Time! ! !</source>
+        <translation>Bitte die Uhrzeit prüfen! ! !</translation>
+    </message>
+</context>
+<context>
+    <name>chimora::alert_entry_host</name>
+    <message>
+        <source>No More Alerts Can Be Added! ! !</source>
+        <translation>Es können keine weiteren Erinnerungen hinzugefügt werden! ! !</translation>
+    </message>
+</context>
+<context>
+    <name>chimora::alert_file</name>
+    <message>
+        <source>It changed on disk and is read again first.</source>
+        <translation>Sie wurde auf der Festplatte geändert und wird zuerst neu eingelesen.</translation>
+    </message>
+</context>
+<context>
+    <name>chimora::alert_file_keeper</name>
+    <message>
+        <source>The alerts could not be saved to %1: %2</source>
+        <translation>Die Erinnerungen konnten nicht in %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>The alert file %1 could not be read: %2
+
+It is left as it is. Alerts added meanwhile are saved to it once it can be read again.</source>
+        <translation>Die Erinnerungsdatei %1 konnte nicht gelesen werden: %2
+
+Sie bleibt, wie sie ist. Inzwischen hinzugefügte Erinnerungen werden darin gespeichert, sobald sie wieder gelesen werden kann.</translation>
+    </message>
+    <message>
+        <source>Part of the alert file %1 could not be read as it was. The file as it was is kept whole in %2.</source>
+        <translation>Ein Teil der Erinnerungsdatei %1 konnte nicht so gelesen werden, wie er war. Die Datei, wie sie war, wird vollständig in %2 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The alerts of %1 have been read in. From now on Chimora keeps your alerts in %2.
+
+%1 is left as it was and is no longer read.</source>
+        <translation>Die Erinnerungen aus %1 wurden eingelesen. Von nun an bewahrt Chimora Ihre Erinnerungen in %2 auf.
+
+%1 bleibt unverändert und wird nicht mehr gelesen.</translation>
+    </message>
+    <message>
+        <source>The alert file of an earlier Chimora, %1, could not be read: %3
+
+It is left as it is. Chimora keeps your alerts in %2.</source>
+        <translation>Die Erinnerungsdatei eines früheren Chimora, %1, konnte nicht gelesen werden: %3
+
+Sie bleibt, wie sie ist. Chimora bewahrt Ihre Erinnerungen in %2 auf.</translation>
+    </message>
+    <message>
+        <source>The alerts of %1 could not be saved to %2: %3
+
+%1 is left as it is and is read in again at the next start.</source>
+        <translation>Die Erinnerungen aus %1 konnten nicht in %2 gespeichert werden: %3
+
+%1 bleibt unverändert und wird beim nächsten Start erneut eingelesen.</translation>
+    </message>
+</context>
+<context>
+    <name>chimora::alert_list_view</name>
+    <message>
+        <source>Pending alerts</source>
+        <translation>Anstehende Erinnerungen</translation>
+    </message>
+</context>
+<context>
+    <name>chimora::alert_moment</name>
+    <message>
+        <source>%1 at %2</source>
+        <comment>date, time of day</comment>
+        <translation>%1 um %2</translation>
+    </message>
+</context>
+<context>
+    <name>chimora::alert_table</name>
+    <message>
+        <source>Alert about: %1 On: %2 At:%3</source>
+        <translation>Erinnerung an: %1 Am: %2 Um:%3</translation>
+    </message>
+</context>
+<context>
+    <name>chimora::dbus_reminder_notices</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>chimora::main</name>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Alert</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Add Alert</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Alert</source>
+        <translation>Erinnerung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Minimize to Systray</source>
+        <translation>In den Infobereich minimieren</translation>
+    </message>
+    <message>
+        <source>Melquist&apos;s Chimora...</source>
+        <translation>Melquists Chimora...</translation>
+    </message>
+    <message>
+        <source>Chimora could not register itself to start when you log on: %1</source>
+        <translation>Chimora konnte sich nicht für den Start bei der Anmeldung eintragen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>chimora::private_file</name>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>No copy of it could be kept: %1</source>
+        <translation>Es konnte keine Kopie davon aufbewahrt werden: %1</translation>
+    </message>
+    <message>
+        <source>No copy of it could be kept: too many copies.</source>
+        <translation>Es konnte keine Kopie davon aufbewahrt werden: zu viele Kopien.</translation>
+    </message>
+</context>
+<context>
+    <name>chimora::regular_file</name>
+    <message>
+        <source>It is larger than %1 MiB.</source>
+        <translation>Die Datei ist größer als %1 MiB.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>Das ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file (a pipe, a socket or a device).</source>
+        <translation>Das ist keine gewöhnliche Datei (sondern eine Pipe, ein Socket oder ein Gerät).</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Das ist keine gewöhnliche Datei.</translation>
+    </message>
+</context>
+<context>
+    <name>chimora::remainder_frm</name>
+    <message>
+        <source>Chimora reminder</source>
+        <translation>Chimora-Erinnerung</translation>
+    </message>
+    <message>
+        <source>Alert text</source>
+        <translation>Text der Erinnerung</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Closes the reminder and stops its music</source>
+        <translation>Schließt die Erinnerung und beendet ihre Musik</translation>
+    </message>
+    <message>
+        <source>&amp;Snooze</source>
+        <translation>&amp;Schlummern</translation>
+    </message>
+    <message>
+        <source>Closes the reminder and brings it back after the chosen length</source>
+        <translation>Schließt die Erinnerung und bringt sie nach der gewählten Zeit wieder</translation>
+    </message>
+    <message>
+        <source>Snooze length</source>
+        <translation>Schlummerdauer</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 Stunde</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Due %1</source>
+        <translation>Fällig am %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more waiting</source>
+        <translation>
+            <numerusform>%n weitere wartet</numerusform>
+            <numerusform>%n weitere warten</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>chimora::repeat_file</name>
+    <message>
+        <source>It changed on disk and is read again first.</source>
+        <translation>Sie wurde auf der Festplatte geändert und wird zuerst neu eingelesen.</translation>
+    </message>
+</context>
+<context>
+    <name>chimora::startup</name>
+    <message>
+        <source>Chimora is already running for %1, but it does not answer, so it cannot be brought to the screen.</source>
+        <translation>Chimora läuft bereits für %1, antwortet aber nicht und kann deshalb nicht auf den Bildschirm geholt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>repeat_texts</name>
+    <message>
+        <source>Never</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>Täglich</translation>
+    </message>
+    <message>
+        <source>Every weekday</source>
+        <translation>Montag bis Freitag</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>Wöchentlich</translation>
+    </message>
+    <message>
+        <source>Every month</source>
+        <translation>Monatlich</translation>
+    </message>
+    <message>
+        <source>Every year</source>
+        <translation>Jährlich</translation>
+    </message>
+    <message>
+        <source> (every day)</source>
+        <translation> (täglich)</translation>
+    </message>
+    <message>
+        <source> (every weekday)</source>
+        <translation> (Montag bis Freitag)</translation>
+    </message>
+    <message>
+        <source> (every week)</source>
+        <translation> (wöchentlich)</translation>
+    </message>
+    <message>
+        <source> (every month)</source>
+        <translation> (monatlich)</translation>
+    </message>
+    <message>
+        <source> (every year)</source>
+        <translation> (jährlich)</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,391 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>chimora::about_frm</name>
+    <message>
+        <source>About Chimora</source>
+        <translation>Acerca de Chimora</translation>
+    </message>
+    <message>
+        <source>Programmed by:</source>
+        <translation>Programado por:</translation>
+    </message>
+    <message>
+        <source>The Chimora team</source>
+        <translation>Equipo Chimora</translation>
+    </message>
+    <message>
+        <source>Mail ur Feedbacks to:</source>
+        <translation>Envíe sus comentarios a:</translation>
+    </message>
+    <message>
+        <source>Chimora picture</source>
+        <translation>Imagen de Chimora</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>chimora::add_alert_frm</name>
+    <message>
+        <source>Add Alert...</source>
+        <translation>Añadir recordatorio...</translation>
+    </message>
+    <message>
+        <source>Alert About:</source>
+        <translation>Recordar:</translation>
+    </message>
+    <message>
+        <source>Alert About</source>
+        <translation>Recordar</translation>
+    </message>
+    <message>
+        <source>Alert date</source>
+        <translation>Fecha del recordatorio</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Mes anterior</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Mes siguiente</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Días</translation>
+    </message>
+    <message>
+        <source>Time (HH:MM:SS):</source>
+        <translation>Hora (HH:MM:SS):</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Horas</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minutos</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Segundos</translation>
+    </message>
+    <message>
+        <source>AM/PM</source>
+        <translation>AM/PM (mañana/tarde)</translation>
+    </message>
+    <message>
+        <source>Play music</source>
+        <translation>Reproducir música</translation>
+    </message>
+    <message>
+        <source>Play music...</source>
+        <translation>Reproducir música...</translation>
+    </message>
+    <message>
+        <source>&amp;Add Alert</source>
+        <translation>&amp;Añadir</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Select The Music File to Play</source>
+        <translation>Elija el archivo de música que se reproducirá</translation>
+    </message>
+    <message>
+        <source>This Music File Cannot Be Used: Its Name Holds A Line Break! ! !</source>
+        <translation>¡Este archivo de música no se puede usar: su nombre contiene un salto de línea! ! !</translation>
+    </message>
+    <message>
+        <source>Music file %1</source>
+        <translation>Archivo de música %1</translation>
+    </message>
+    <message>
+        <source>Please Check The Time! ! !</source>
+        <translation>¡Compruebe la hora! ! !</translation>
+    </message>
+</context>
+<context>
+    <name>chimora::alert_entry_host</name>
+    <message>
+        <source>No More Alerts Can Be Added! ! !</source>
+        <translation>¡No se pueden añadir más recordatorios! ! !</translation>
+    </message>
+</context>
+<context>
+    <name>chimora::alert_file</name>
+    <message>
+        <source>It changed on disk and is read again first.</source>
+        <translation>Ha cambiado en el disco y se vuelve a leer primero.</translation>
+    </message>
+</context>
+<context>
+    <name>chimora::alert_file_keeper</name>
+    <message>
+        <source>The alerts could not be saved to %1: %2</source>
+        <translation>No se pudieron guardar los recordatorios en %1: %2</translation>
+    </message>
+    <message>
+        <source>The alert file %1 could not be read: %2
+
+It is left as it is. Alerts added meanwhile are saved to it once it can be read again.</source>
+        <translation>No se pudo leer el archivo de recordatorios %1: %2
+
+Se deja tal como está. Los recordatorios añadidos mientras tanto se guardarán en él en cuanto se pueda volver a leer.</translation>
+    </message>
+    <message>
+        <source>Part of the alert file %1 could not be read as it was. The file as it was is kept whole in %2.</source>
+        <translation>Una parte del archivo de recordatorios %1 no se pudo leer tal como estaba. El archivo tal como estaba se conserva completo en %2.</translation>
+    </message>
+    <message>
+        <source>The alerts of %1 have been read in. From now on Chimora keeps your alerts in %2.
+
+%1 is left as it was and is no longer read.</source>
+        <translation>Se han importado los recordatorios de %1. A partir de ahora, Chimora guarda sus recordatorios en %2.
+
+%1 se deja como estaba y ya no se lee.</translation>
+    </message>
+    <message>
+        <source>The alert file of an earlier Chimora, %1, could not be read: %3
+
+It is left as it is. Chimora keeps your alerts in %2.</source>
+        <translation>No se pudo leer el archivo de recordatorios de un Chimora anterior, %1: %3
+
+Se deja tal como está. Chimora guarda sus recordatorios en %2.</translation>
+    </message>
+    <message>
+        <source>The alerts of %1 could not be saved to %2: %3
+
+%1 is left as it is and is read in again at the next start.</source>
+        <translation>No se pudieron guardar los recordatorios de %1 en %2: %3
+
+%1 se deja tal como está y se volverá a importar en el próximo inicio.</translation>
+    </message>
+</context>
+<context>
+    <name>chimora::alert_list_view</name>
+    <message>
+        <source>Pending alerts</source>
+        <translation>Recordatorios pendientes</translation>
+    </message>
+</context>
+<context>
+    <name>chimora::alert_moment</name>
+    <message>
+        <source>%1 at %2</source>
+        <comment>date, time of day</comment>
+        <translation>%1 a las %2</translation>
+    </message>
+</context>
+<context>
+    <name>chimora::alert_table</name>
+    <message>
+        <source>Alert about: %1 On: %2 At:%3</source>
+        <translation>Recordar: %1 El: %2 A las:%3</translation>
+    </message>
+</context>
+<context>
+    <name>chimora::dbus_reminder_notices</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>chimora::main</name>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Alert</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>&amp;Add Alert</source>
+        <translation>&amp;Añadir</translation>
+    </message>
+    <message>
+        <source>Add Alert</source>
+        <translation>Añadir recordatorio</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Minimize to Systray</source>
+        <translation>Minimizar a la bandeja del sistema</translation>
+    </message>
+    <message>
+        <source>Melquist&apos;s Chimora...</source>
+        <translation>Chimora de Melquist...</translation>
+    </message>
+    <message>
+        <source>Chimora could not register itself to start when you log on: %1</source>
+        <translation>Chimora no pudo registrarse para iniciarse al iniciar sesión: %1</translation>
+    </message>
+</context>
+<context>
+    <name>chimora::private_file</name>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>No se pudo crear la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>No copy of it could be kept: %1</source>
+        <translation>No se pudo guardar una copia: %1</translation>
+    </message>
+    <message>
+        <source>No copy of it could be kept: too many copies.</source>
+        <translation>No se pudo guardar una copia: hay demasiadas copias.</translation>
+    </message>
+</context>
+<context>
+    <name>chimora::regular_file</name>
+    <message>
+        <source>It is larger than %1 MiB.</source>
+        <translation>Ocupa más de %1 MiB.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>Es una carpeta, no un archivo.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file (a pipe, a socket or a device).</source>
+        <translation>No es un archivo normal (es una tubería, un socket o un dispositivo).</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>No es un archivo normal.</translation>
+    </message>
+</context>
+<context>
+    <name>chimora::remainder_frm</name>
+    <message>
+        <source>Chimora reminder</source>
+        <translation>Recordatorio de Chimora</translation>
+    </message>
+    <message>
+        <source>Alert text</source>
+        <translation>Texto del recordatorio</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Closes the reminder and stops its music</source>
+        <translation>Cierra el recordatorio y detiene su música</translation>
+    </message>
+    <message>
+        <source>&amp;Snooze</source>
+        <translation>&amp;Posponer</translation>
+    </message>
+    <message>
+        <source>Closes the reminder and brings it back after the chosen length</source>
+        <translation>Cierra el recordatorio y lo vuelve a mostrar pasado el tiempo elegido</translation>
+    </message>
+    <message>
+        <source>Snooze length</source>
+        <translation>Tiempo de aplazamiento</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 hora</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Due %1</source>
+        <translation>Previsto: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more waiting</source>
+        <translation>
+            <numerusform>%n más en espera</numerusform>
+            <numerusform>%n más en espera</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>chimora::repeat_file</name>
+    <message>
+        <source>It changed on disk and is read again first.</source>
+        <translation>Ha cambiado en el disco y se vuelve a leer primero.</translation>
+    </message>
+</context>
+<context>
+    <name>chimora::startup</name>
+    <message>
+        <source>Chimora is already running for %1, but it does not answer, so it cannot be brought to the screen.</source>
+        <translation>Chimora ya se está ejecutando para %1, pero no responde, así que no se puede mostrar en pantalla.</translation>
+    </message>
+</context>
+<context>
+    <name>repeat_texts</name>
+    <message>
+        <source>Never</source>
+        <translation>Nunca</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>Cada día</translation>
+    </message>
+    <message>
+        <source>Every weekday</source>
+        <translation>De lunes a viernes</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>Cada semana</translation>
+    </message>
+    <message>
+        <source>Every month</source>
+        <translation>Cada mes</translation>
+    </message>
+    <message>
+        <source>Every year</source>
+        <translation>Cada año</translation>
+    </message>
+    <message>
+        <source> (every day)</source>
+        <translation> (cada día)</translation>
+    </message>
+    <message>
+        <source> (every weekday)</source>
+        <translation> (de lunes a viernes)</translation>
+    </message>
+    <message>
+        <source> (every week)</source>
+        <translation> (cada semana)</translation>
+    </message>
+    <message>
+        <source> (every month)</source>
+        <translation> (cada mes)</translation>
+    </message>
+    <message>
+        <source> (every year)</source>
+        <translation> (cada año)</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,391 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>chimora::about_frm</name>
+    <message>
+        <source>About Chimora</source>
+        <translation>À propos de Chimora</translation>
+    </message>
+    <message>
+        <source>Programmed by:</source>
+        <translation>Programmé par&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The Chimora team</source>
+        <translation>L&apos;équipe Chimora</translation>
+    </message>
+    <message>
+        <source>Mail ur Feedbacks to:</source>
+        <translation>Vos remarques à&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Chimora picture</source>
+        <translation>Image de Chimora</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>chimora::add_alert_frm</name>
+    <message>
+        <source>Add Alert...</source>
+        <translation>Ajouter un rappel...</translation>
+    </message>
+    <message>
+        <source>Alert About:</source>
+        <translation>Rappel&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Alert About</source>
+        <translation>Rappel</translation>
+    </message>
+    <message>
+        <source>Alert date</source>
+        <translation>Date du rappel</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Mois précédent</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Mois suivant</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Jours</translation>
+    </message>
+    <message>
+        <source>Time (HH:MM:SS):</source>
+        <translation>Heure (HH:MM:SS)&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Heures</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minutes</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Secondes</translation>
+    </message>
+    <message>
+        <source>AM/PM</source>
+        <translation>AM/PM (matin/après-midi)</translation>
+    </message>
+    <message>
+        <source>Play music</source>
+        <translation>Jouer une musique</translation>
+    </message>
+    <message>
+        <source>Play music...</source>
+        <translation>Jouer une musique...</translation>
+    </message>
+    <message>
+        <source>&amp;Add Alert</source>
+        <translation>&amp;Ajouter</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>A&amp;nnuler</translation>
+    </message>
+    <message>
+        <source>Select The Music File to Play</source>
+        <translation>Choisir le fichier musical à jouer</translation>
+    </message>
+    <message>
+        <source>This Music File Cannot Be Used: Its Name Holds A Line Break! ! !</source>
+        <translation>Ce fichier musical ne peut pas être utilisé&#xa0;: son nom contient un saut de ligne&#xa0;!&#xa0;!&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Music file %1</source>
+        <translation>Fichier musical %1</translation>
+    </message>
+    <message>
+        <source>Please Check The Time! ! !</source>
+        <translation>Veuillez vérifier l&apos;heure&#xa0;!&#xa0;!&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>chimora::alert_entry_host</name>
+    <message>
+        <source>No More Alerts Can Be Added! ! !</source>
+        <translation>Impossible d&apos;ajouter d&apos;autres rappels&#xa0;!&#xa0;!&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>chimora::alert_file</name>
+    <message>
+        <source>It changed on disk and is read again first.</source>
+        <translation>Il a été modifié sur le disque et sera d&apos;abord relu.</translation>
+    </message>
+</context>
+<context>
+    <name>chimora::alert_file_keeper</name>
+    <message>
+        <source>The alerts could not be saved to %1: %2</source>
+        <translation>Les rappels n&apos;ont pas pu être enregistrés dans %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The alert file %1 could not be read: %2
+
+It is left as it is. Alerts added meanwhile are saved to it once it can be read again.</source>
+        <translation>Le fichier des rappels %1 n&apos;a pas pu être lu&#xa0;: %2
+
+Il reste tel quel. Les rappels ajoutés entre-temps y seront enregistrés dès qu&apos;il pourra de nouveau être lu.</translation>
+    </message>
+    <message>
+        <source>Part of the alert file %1 could not be read as it was. The file as it was is kept whole in %2.</source>
+        <translation>Une partie du fichier des rappels %1 n&apos;a pas pu être lue telle quelle. Le fichier tel qu&apos;il était est conservé en entier dans %2.</translation>
+    </message>
+    <message>
+        <source>The alerts of %1 have been read in. From now on Chimora keeps your alerts in %2.
+
+%1 is left as it was and is no longer read.</source>
+        <translation>Les rappels de %1 ont été importés. Désormais, Chimora garde vos rappels dans %2.
+
+%1 reste tel quel et n&apos;est plus lu.</translation>
+    </message>
+    <message>
+        <source>The alert file of an earlier Chimora, %1, could not be read: %3
+
+It is left as it is. Chimora keeps your alerts in %2.</source>
+        <translation>Le fichier des rappels d&apos;un Chimora plus ancien, %1, n&apos;a pas pu être lu&#xa0;: %3
+
+Il reste tel quel. Chimora garde vos rappels dans %2.</translation>
+    </message>
+    <message>
+        <source>The alerts of %1 could not be saved to %2: %3
+
+%1 is left as it is and is read in again at the next start.</source>
+        <translation>Les rappels de %1 n&apos;ont pas pu être enregistrés dans %2&#xa0;: %3
+
+%1 reste tel quel et sera de nouveau importé au prochain démarrage.</translation>
+    </message>
+</context>
+<context>
+    <name>chimora::alert_list_view</name>
+    <message>
+        <source>Pending alerts</source>
+        <translation>Rappels en attente</translation>
+    </message>
+</context>
+<context>
+    <name>chimora::alert_moment</name>
+    <message>
+        <source>%1 at %2</source>
+        <comment>date, time of day</comment>
+        <translation>%1 à %2</translation>
+    </message>
+</context>
+<context>
+    <name>chimora::alert_table</name>
+    <message>
+        <source>Alert about: %1 On: %2 At:%3</source>
+        <translation>Rappel&#xa0;: %1 Le&#xa0;: %2 À&#xa0;:%3</translation>
+    </message>
+</context>
+<context>
+    <name>chimora::dbus_reminder_notices</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>chimora::main</name>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Alert</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Add Alert</source>
+        <translation>&amp;Ajouter</translation>
+    </message>
+    <message>
+        <source>Add Alert</source>
+        <translation>Ajouter un rappel</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Minimize to Systray</source>
+        <translation>Réduire dans la zone de notification</translation>
+    </message>
+    <message>
+        <source>Melquist&apos;s Chimora...</source>
+        <translation>Chimora de Melquist...</translation>
+    </message>
+    <message>
+        <source>Chimora could not register itself to start when you log on: %1</source>
+        <translation>Chimora n&apos;a pas pu s&apos;inscrire pour démarrer à l&apos;ouverture de session&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>chimora::private_file</name>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>Le dossier %1 n&apos;a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>No copy of it could be kept: %1</source>
+        <translation>Aucune copie n&apos;a pu en être conservée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>No copy of it could be kept: too many copies.</source>
+        <translation>Aucune copie n&apos;a pu en être conservée&#xa0;: trop de copies.</translation>
+    </message>
+</context>
+<context>
+    <name>chimora::regular_file</name>
+    <message>
+        <source>It is larger than %1 MiB.</source>
+        <translation>Il dépasse %1 Mio.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>C&apos;est un dossier, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file (a pipe, a socket or a device).</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire (c&apos;est un tube, une socket ou un périphérique).</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+</context>
+<context>
+    <name>chimora::remainder_frm</name>
+    <message>
+        <source>Chimora reminder</source>
+        <translation>Rappel Chimora</translation>
+    </message>
+    <message>
+        <source>Alert text</source>
+        <translation>Texte du rappel</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Closes the reminder and stops its music</source>
+        <translation>Ferme le rappel et arrête sa musique</translation>
+    </message>
+    <message>
+        <source>&amp;Snooze</source>
+        <translation>&amp;Reporter</translation>
+    </message>
+    <message>
+        <source>Closes the reminder and brings it back after the chosen length</source>
+        <translation>Ferme le rappel et le ramène après la durée choisie</translation>
+    </message>
+    <message>
+        <source>Snooze length</source>
+        <translation>Durée du report</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 heure</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Due %1</source>
+        <translation>Prévu le %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more waiting</source>
+        <translation>
+            <numerusform>%n en attente</numerusform>
+            <numerusform>%n en attente</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>chimora::repeat_file</name>
+    <message>
+        <source>It changed on disk and is read again first.</source>
+        <translation>Il a été modifié sur le disque et sera d&apos;abord relu.</translation>
+    </message>
+</context>
+<context>
+    <name>chimora::startup</name>
+    <message>
+        <source>Chimora is already running for %1, but it does not answer, so it cannot be brought to the screen.</source>
+        <translation>Chimora est déjà lancé pour %1, mais il ne répond pas&#xa0;: il ne peut donc pas être affiché à l&apos;écran.</translation>
+    </message>
+</context>
+<context>
+    <name>repeat_texts</name>
+    <message>
+        <source>Never</source>
+        <translation>Jamais</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>Tous les jours</translation>
+    </message>
+    <message>
+        <source>Every weekday</source>
+        <translation>Du lundi au vendredi</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>Toutes les semaines</translation>
+    </message>
+    <message>
+        <source>Every month</source>
+        <translation>Tous les mois</translation>
+    </message>
+    <message>
+        <source>Every year</source>
+        <translation>Tous les ans</translation>
+    </message>
+    <message>
+        <source> (every day)</source>
+        <translation> (tous les jours)</translation>
+    </message>
+    <message>
+        <source> (every weekday)</source>
+        <translation> (du lundi au vendredi)</translation>
+    </message>
+    <message>
+        <source> (every week)</source>
+        <translation> (toutes les semaines)</translation>
+    </message>
+    <message>
+        <source> (every month)</source>
+        <translation> (tous les mois)</translation>
+    </message>
+    <message>
+        <source> (every year)</source>
+        <translation> (tous les ans)</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,391 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT">
+<context>
+    <name>chimora::about_frm</name>
+    <message>
+        <source>About Chimora</source>
+        <translation>Informazioni su Chimora</translation>
+    </message>
+    <message>
+        <source>Programmed by:</source>
+        <translation>Programmato da:</translation>
+    </message>
+    <message>
+        <source>The Chimora team</source>
+        <translation>Il team di Chimora</translation>
+    </message>
+    <message>
+        <source>Mail ur Feedbacks to:</source>
+        <translation>Commenti e suggerimenti a:</translation>
+    </message>
+    <message>
+        <source>Chimora picture</source>
+        <translation>Immagine di Chimora</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>chimora::add_alert_frm</name>
+    <message>
+        <source>Add Alert...</source>
+        <translation>Aggiungi promemoria...</translation>
+    </message>
+    <message>
+        <source>Alert About:</source>
+        <translation>Promemoria per:</translation>
+    </message>
+    <message>
+        <source>Alert About</source>
+        <translation>Promemoria per</translation>
+    </message>
+    <message>
+        <source>Alert date</source>
+        <translation>Data del promemoria</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Mese precedente</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Mese successivo</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Giorni</translation>
+    </message>
+    <message>
+        <source>Time (HH:MM:SS):</source>
+        <translation>Ora (HH:MM:SS):</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Ore</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minuti</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Secondi</translation>
+    </message>
+    <message>
+        <source>AM/PM</source>
+        <translation>AM/PM (mattina/pomeriggio)</translation>
+    </message>
+    <message>
+        <source>Play music</source>
+        <translation>Riproduci musica</translation>
+    </message>
+    <message>
+        <source>Play music...</source>
+        <translation>Riproduci musica...</translation>
+    </message>
+    <message>
+        <source>&amp;Add Alert</source>
+        <translation>&amp;Aggiungi</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>A&amp;nnulla</translation>
+    </message>
+    <message>
+        <source>Select The Music File to Play</source>
+        <translation>Scegli il file musicale da riprodurre</translation>
+    </message>
+    <message>
+        <source>This Music File Cannot Be Used: Its Name Holds A Line Break! ! !</source>
+        <translation>Questo file musicale non può essere usato: il suo nome contiene un a capo! ! !</translation>
+    </message>
+    <message>
+        <source>Music file %1</source>
+        <translation>File musicale %1</translation>
+    </message>
+    <message>
+        <source>Please Check The Time! ! !</source>
+        <translation>Controlla l&apos;ora! ! !</translation>
+    </message>
+</context>
+<context>
+    <name>chimora::alert_entry_host</name>
+    <message>
+        <source>No More Alerts Can Be Added! ! !</source>
+        <translation>Non è possibile aggiungere altri promemoria! ! !</translation>
+    </message>
+</context>
+<context>
+    <name>chimora::alert_file</name>
+    <message>
+        <source>It changed on disk and is read again first.</source>
+        <translation>È stato modificato sul disco e viene prima riletto.</translation>
+    </message>
+</context>
+<context>
+    <name>chimora::alert_file_keeper</name>
+    <message>
+        <source>The alerts could not be saved to %1: %2</source>
+        <translation>Impossibile salvare i promemoria in %1: %2</translation>
+    </message>
+    <message>
+        <source>The alert file %1 could not be read: %2
+
+It is left as it is. Alerts added meanwhile are saved to it once it can be read again.</source>
+        <translation>Impossibile leggere il file dei promemoria %1: %2
+
+Viene lasciato così com&apos;è. I promemoria aggiunti nel frattempo vi saranno salvati non appena sarà di nuovo leggibile.</translation>
+    </message>
+    <message>
+        <source>Part of the alert file %1 could not be read as it was. The file as it was is kept whole in %2.</source>
+        <translation>Una parte del file dei promemoria %1 non è stata letta così com&apos;era. Il file com&apos;era è conservato per intero in %2.</translation>
+    </message>
+    <message>
+        <source>The alerts of %1 have been read in. From now on Chimora keeps your alerts in %2.
+
+%1 is left as it was and is no longer read.</source>
+        <translation>I promemoria di %1 sono stati importati. D&apos;ora in poi Chimora conserva i tuoi promemoria in %2.
+
+%1 resta com&apos;era e non viene più letto.</translation>
+    </message>
+    <message>
+        <source>The alert file of an earlier Chimora, %1, could not be read: %3
+
+It is left as it is. Chimora keeps your alerts in %2.</source>
+        <translation>Impossibile leggere il file dei promemoria di un Chimora precedente, %1: %3
+
+Viene lasciato così com&apos;è. Chimora conserva i tuoi promemoria in %2.</translation>
+    </message>
+    <message>
+        <source>The alerts of %1 could not be saved to %2: %3
+
+%1 is left as it is and is read in again at the next start.</source>
+        <translation>Impossibile salvare i promemoria di %1 in %2: %3
+
+%1 resta com&apos;è e verrà importato di nuovo al prossimo avvio.</translation>
+    </message>
+</context>
+<context>
+    <name>chimora::alert_list_view</name>
+    <message>
+        <source>Pending alerts</source>
+        <translation>Promemoria in sospeso</translation>
+    </message>
+</context>
+<context>
+    <name>chimora::alert_moment</name>
+    <message>
+        <source>%1 at %2</source>
+        <comment>date, time of day</comment>
+        <translation>%1 alle %2</translation>
+    </message>
+</context>
+<context>
+    <name>chimora::alert_table</name>
+    <message>
+        <source>Alert about: %1 On: %2 At:%3</source>
+        <translation>Promemoria per: %1 Il: %2 Alle:%3</translation>
+    </message>
+</context>
+<context>
+    <name>chimora::dbus_reminder_notices</name>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>chimora::main</name>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Alert</source>
+        <translation>&amp;Elimina</translation>
+    </message>
+    <message>
+        <source>&amp;Add Alert</source>
+        <translation>&amp;Aggiungi</translation>
+    </message>
+    <message>
+        <source>Add Alert</source>
+        <translation>Aggiungi promemoria</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostra</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Minimize to Systray</source>
+        <translation>Riduci nell&apos;area di notifica</translation>
+    </message>
+    <message>
+        <source>Melquist&apos;s Chimora...</source>
+        <translation>Chimora di Melquist...</translation>
+    </message>
+    <message>
+        <source>Chimora could not register itself to start when you log on: %1</source>
+        <translation>Chimora non è riuscito a registrarsi per l&apos;avvio all&apos;accesso: %1</translation>
+    </message>
+</context>
+<context>
+    <name>chimora::private_file</name>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>Impossibile creare la cartella %1.</translation>
+    </message>
+    <message>
+        <source>No copy of it could be kept: %1</source>
+        <translation>Non è stato possibile conservarne una copia: %1</translation>
+    </message>
+    <message>
+        <source>No copy of it could be kept: too many copies.</source>
+        <translation>Non è stato possibile conservarne una copia: troppe copie.</translation>
+    </message>
+</context>
+<context>
+    <name>chimora::regular_file</name>
+    <message>
+        <source>It is larger than %1 MiB.</source>
+        <translation>È più grande di %1 MiB.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>È una cartella, non un file.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file (a pipe, a socket or a device).</source>
+        <translation>Non è un file normale (è una pipe, un socket o un dispositivo).</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Non è un file normale.</translation>
+    </message>
+</context>
+<context>
+    <name>chimora::remainder_frm</name>
+    <message>
+        <source>Chimora reminder</source>
+        <translation>Promemoria di Chimora</translation>
+    </message>
+    <message>
+        <source>Alert text</source>
+        <translation>Testo del promemoria</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Closes the reminder and stops its music</source>
+        <translation>Chiude il promemoria e ne interrompe la musica</translation>
+    </message>
+    <message>
+        <source>&amp;Snooze</source>
+        <translation>&amp;Posponi</translation>
+    </message>
+    <message>
+        <source>Closes the reminder and brings it back after the chosen length</source>
+        <translation>Chiude il promemoria e lo ripropone dopo il tempo scelto</translation>
+    </message>
+    <message>
+        <source>Snooze length</source>
+        <translation>Durata del rinvio</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 ora</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minuti</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Due %1</source>
+        <translation>Scadenza: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more waiting</source>
+        <translation>
+            <numerusform>%n altro in attesa</numerusform>
+            <numerusform>altri %n in attesa</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>chimora::repeat_file</name>
+    <message>
+        <source>It changed on disk and is read again first.</source>
+        <translation>È stato modificato sul disco e viene prima riletto.</translation>
+    </message>
+</context>
+<context>
+    <name>chimora::startup</name>
+    <message>
+        <source>Chimora is already running for %1, but it does not answer, so it cannot be brought to the screen.</source>
+        <translation>Chimora è già in esecuzione per %1, ma non risponde, quindi non può essere portato sullo schermo.</translation>
+    </message>
+</context>
+<context>
+    <name>repeat_texts</name>
+    <message>
+        <source>Never</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>Ogni giorno</translation>
+    </message>
+    <message>
+        <source>Every weekday</source>
+        <translation>Dal lunedì al venerdì</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>Ogni settimana</translation>
+    </message>
+    <message>
+        <source>Every month</source>
+        <translation>Ogni mese</translation>
+    </message>
+    <message>
+        <source>Every year</source>
+        <translation>Ogni anno</translation>
+    </message>
+    <message>
+        <source> (every day)</source>
+        <translation> (ogni giorno)</translation>
+    </message>
+    <message>
+        <source> (every weekday)</source>
+        <translation> (dal lunedì al venerdì)</translation>
+    </message>
+    <message>
+        <source> (every week)</source>
+        <translation> (ogni settimana)</translation>
+    </message>
+    <message>
+        <source> (every month)</source>
+        <translation> (ogni mese)</translation>
+    </message>
+    <message>
+        <source> (every year)</source>
+        <translation> (ogni anno)</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,391 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl_NL">
+<context>
+    <name>chimora::about_frm</name>
+    <message>
+        <source>About Chimora</source>
+        <translation>Over Chimora</translation>
+    </message>
+    <message>
+        <source>Programmed by:</source>
+        <translation>Geprogrammeerd door:</translation>
+    </message>
+    <message>
+        <source>The Chimora team</source>
+        <translation>Het Chimora-team</translation>
+    </message>
+    <message>
+        <source>Mail ur Feedbacks to:</source>
+        <translation>Feedback naar:</translation>
+    </message>
+    <message>
+        <source>Chimora picture</source>
+        <translation>Chimora-afbeelding</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+</context>
+<context>
+    <name>chimora::add_alert_frm</name>
+    <message>
+        <source>Add Alert...</source>
+        <translation>Herinnering toevoegen...</translation>
+    </message>
+    <message>
+        <source>Alert About:</source>
+        <translation>Herinnering aan:</translation>
+    </message>
+    <message>
+        <source>Alert About</source>
+        <translation>Herinnering aan</translation>
+    </message>
+    <message>
+        <source>Alert date</source>
+        <translation>Datum van de herinnering</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Vorige maand</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Volgende maand</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Dagen</translation>
+    </message>
+    <message>
+        <source>Time (HH:MM:SS):</source>
+        <translation>Tijd (UU:MM:SS):</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Uren</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Seconden</translation>
+    </message>
+    <message>
+        <source>AM/PM</source>
+        <translation>AM/PM (ochtend/middag)</translation>
+    </message>
+    <message>
+        <source>Play music</source>
+        <translation>Muziek afspelen</translation>
+    </message>
+    <message>
+        <source>Play music...</source>
+        <translation>Muziek afspelen...</translation>
+    </message>
+    <message>
+        <source>&amp;Add Alert</source>
+        <translation>&amp;Toevoegen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuleren</translation>
+    </message>
+    <message>
+        <source>Select The Music File to Play</source>
+        <translation>Kies het muziekbestand om af te spelen</translation>
+    </message>
+    <message>
+        <source>This Music File Cannot Be Used: Its Name Holds A Line Break! ! !</source>
+        <translation>Dit muziekbestand kan niet worden gebruikt: de naam bevat een regeleinde! ! !</translation>
+    </message>
+    <message>
+        <source>Music file %1</source>
+        <translation>Muziekbestand %1</translation>
+    </message>
+    <message>
+        <source>Please Check The Time! ! !</source>
+        <translation>Controleer de tijd! ! !</translation>
+    </message>
+</context>
+<context>
+    <name>chimora::alert_entry_host</name>
+    <message>
+        <source>No More Alerts Can Be Added! ! !</source>
+        <translation>Er kunnen geen herinneringen meer worden toegevoegd! ! !</translation>
+    </message>
+</context>
+<context>
+    <name>chimora::alert_file</name>
+    <message>
+        <source>It changed on disk and is read again first.</source>
+        <translation>Het is op de schijf gewijzigd en wordt eerst opnieuw gelezen.</translation>
+    </message>
+</context>
+<context>
+    <name>chimora::alert_file_keeper</name>
+    <message>
+        <source>The alerts could not be saved to %1: %2</source>
+        <translation>De herinneringen konden niet worden opgeslagen in %1: %2</translation>
+    </message>
+    <message>
+        <source>The alert file %1 could not be read: %2
+
+It is left as it is. Alerts added meanwhile are saved to it once it can be read again.</source>
+        <translation>Het herinneringsbestand %1 kon niet worden gelezen: %2
+
+Het blijft zoals het is. Herinneringen die intussen worden toegevoegd, worden erin opgeslagen zodra het weer kan worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Part of the alert file %1 could not be read as it was. The file as it was is kept whole in %2.</source>
+        <translation>Een deel van het herinneringsbestand %1 kon niet worden gelezen zoals het was. Het bestand zoals het was, is in zijn geheel bewaard in %2.</translation>
+    </message>
+    <message>
+        <source>The alerts of %1 have been read in. From now on Chimora keeps your alerts in %2.
+
+%1 is left as it was and is no longer read.</source>
+        <translation>De herinneringen uit %1 zijn ingelezen. Voortaan bewaart Chimora uw herinneringen in %2.
+
+%1 blijft zoals het was en wordt niet meer gelezen.</translation>
+    </message>
+    <message>
+        <source>The alert file of an earlier Chimora, %1, could not be read: %3
+
+It is left as it is. Chimora keeps your alerts in %2.</source>
+        <translation>Het herinneringsbestand van een eerdere Chimora, %1, kon niet worden gelezen: %3
+
+Het blijft zoals het is. Chimora bewaart uw herinneringen in %2.</translation>
+    </message>
+    <message>
+        <source>The alerts of %1 could not be saved to %2: %3
+
+%1 is left as it is and is read in again at the next start.</source>
+        <translation>De herinneringen uit %1 konden niet worden opgeslagen in %2: %3
+
+%1 blijft zoals het is en wordt bij de volgende start opnieuw ingelezen.</translation>
+    </message>
+</context>
+<context>
+    <name>chimora::alert_list_view</name>
+    <message>
+        <source>Pending alerts</source>
+        <translation>Openstaande herinneringen</translation>
+    </message>
+</context>
+<context>
+    <name>chimora::alert_moment</name>
+    <message>
+        <source>%1 at %2</source>
+        <comment>date, time of day</comment>
+        <translation>%1 om %2</translation>
+    </message>
+</context>
+<context>
+    <name>chimora::alert_table</name>
+    <message>
+        <source>Alert about: %1 On: %2 At:%3</source>
+        <translation>Herinnering aan: %1 Op: %2 Om:%3</translation>
+    </message>
+</context>
+<context>
+    <name>chimora::dbus_reminder_notices</name>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+</context>
+<context>
+    <name>chimora::main</name>
+    <message>
+        <source>About</source>
+        <translation>Over</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Sluiten</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Alert</source>
+        <translation>&amp;Verwijderen</translation>
+    </message>
+    <message>
+        <source>&amp;Add Alert</source>
+        <translation>&amp;Toevoegen</translation>
+    </message>
+    <message>
+        <source>Add Alert</source>
+        <translation>Herinnering toevoegen</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Tonen</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Minimize to Systray</source>
+        <translation>Minimaliseren naar het systeemvak</translation>
+    </message>
+    <message>
+        <source>Melquist&apos;s Chimora...</source>
+        <translation>Melquists Chimora...</translation>
+    </message>
+    <message>
+        <source>Chimora could not register itself to start when you log on: %1</source>
+        <translation>Chimora kon zich niet registreren om te starten wanneer u zich aanmeldt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>chimora::private_file</name>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>De map %1 kon niet worden aangemaakt.</translation>
+    </message>
+    <message>
+        <source>No copy of it could be kept: %1</source>
+        <translation>Er kon geen kopie van worden bewaard: %1</translation>
+    </message>
+    <message>
+        <source>No copy of it could be kept: too many copies.</source>
+        <translation>Er kon geen kopie van worden bewaard: te veel kopieën.</translation>
+    </message>
+</context>
+<context>
+    <name>chimora::regular_file</name>
+    <message>
+        <source>It is larger than %1 MiB.</source>
+        <translation>Het is groter dan %1 MiB.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>Het is een map, geen bestand.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file (a pipe, a socket or a device).</source>
+        <translation>Het is geen gewoon bestand (maar een pipe, een socket of een apparaat).</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Het is geen gewoon bestand.</translation>
+    </message>
+</context>
+<context>
+    <name>chimora::remainder_frm</name>
+    <message>
+        <source>Chimora reminder</source>
+        <translation>Chimora-herinnering</translation>
+    </message>
+    <message>
+        <source>Alert text</source>
+        <translation>Tekst van de herinnering</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Closes the reminder and stops its music</source>
+        <translation>Sluit de herinnering en stopt de muziek</translation>
+    </message>
+    <message>
+        <source>&amp;Snooze</source>
+        <translation>&amp;Uitstellen</translation>
+    </message>
+    <message>
+        <source>Closes the reminder and brings it back after the chosen length</source>
+        <translation>Sluit de herinnering en toont haar opnieuw na de gekozen tijd</translation>
+    </message>
+    <message>
+        <source>Snooze length</source>
+        <translation>Uitsteltijd</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 uur</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuut</numerusform>
+            <numerusform>%n minuten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Due %1</source>
+        <translation>Gepland op %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more waiting</source>
+        <translation>
+            <numerusform>nog %n wachtend</numerusform>
+            <numerusform>nog %n wachtend</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>chimora::repeat_file</name>
+    <message>
+        <source>It changed on disk and is read again first.</source>
+        <translation>Het is op de schijf gewijzigd en wordt eerst opnieuw gelezen.</translation>
+    </message>
+</context>
+<context>
+    <name>chimora::startup</name>
+    <message>
+        <source>Chimora is already running for %1, but it does not answer, so it cannot be brought to the screen.</source>
+        <translation>Chimora draait al voor %1, maar reageert niet en kan daarom niet op het scherm worden gebracht.</translation>
+    </message>
+</context>
+<context>
+    <name>repeat_texts</name>
+    <message>
+        <source>Never</source>
+        <translation>Nooit</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>Elke dag</translation>
+    </message>
+    <message>
+        <source>Every weekday</source>
+        <translation>Elke werkdag</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>Elke week</translation>
+    </message>
+    <message>
+        <source>Every month</source>
+        <translation>Elke maand</translation>
+    </message>
+    <message>
+        <source>Every year</source>
+        <translation>Elk jaar</translation>
+    </message>
+    <message>
+        <source> (every day)</source>
+        <translation> (elke dag)</translation>
+    </message>
+    <message>
+        <source> (every weekday)</source>
+        <translation> (elke werkdag)</translation>
+    </message>
+    <message>
+        <source> (every week)</source>
+        <translation> (elke week)</translation>
+    </message>
+    <message>
+        <source> (every month)</source>
+        <translation> (elke maand)</translation>
+    </message>
+    <message>
+        <source> (every year)</source>
+        <translation> (elk jaar)</translation>
+    </message>
+</context>
+</TS>
