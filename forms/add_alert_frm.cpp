@@ -86,8 +86,7 @@ add_alert_frm::add_alert_frm(alert_entry_host& host, QWidget* parent)
     // captions and the entries of the narrow lists.
     setFont(laid_out_font(font_face::ms_sans_serif, 8));
 
-    Label1 =
-        make_label(this, "Label1", tr("Alert About:"), twips_rect(840, 480, 855, 255));
+    Label1 = make_label(this, "Label1", tr("Alert About:"), twips_rect(840, 480, 855, 255));
     alert_name_text = new QLineEdit(this);
     alert_name_text->setObjectName(QStringLiteral("alert_name_text"));
     alert_name_text->setGeometry(twips_rect(840, 720, 2895, 375));
@@ -106,8 +105,7 @@ add_alert_frm::add_alert_frm(alert_entry_host& host, QWidget* parent)
     }
     // Week numbers would leave the day names no room.
     Calendar1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    Label5 = make_label(this, "Label5", tr("Time (HH:MM:SS):"),
-                        twips_rect(225, 3960, 1335, 255));
+    Label5 = make_label(this, "Label5", tr("Time (HH:MM:SS):"), twips_rect(225, 3960, 1335, 255));
     // The fallback fonts run a little wider than the one the box was drawn for: then it grows
     // to the left, ending a little before the hour list.
     {
@@ -119,22 +117,17 @@ add_alert_frm::add_alert_frm(alert_entry_host& host, QWidget* parent)
             Label5->setGeometry(left, place.y(), right + 1 - left, place.height());
         }
     }
-    hrs_combo =
-        make_combo(this, "hrs_combo", tr("Hours"), twips_rect(1538, 3960, 615, 315));
-    mins_combo =
-        make_combo(this, "mins_combo", tr("Minutes"), twips_rect(2138, 3960, 615, 315));
-    secs_combo =
-        make_combo(this, "secs_combo", tr("Seconds"), twips_rect(2738, 3960, 615, 315));
-    am_pm_combo =
-        make_combo(this, "am_pm_combo", tr("AM/PM"), twips_rect(3338, 3960, 615, 315));
+    hrs_combo = make_combo(this, "hrs_combo", tr("Hours"), twips_rect(1538, 3960, 615, 315));
+    mins_combo = make_combo(this, "mins_combo", tr("Minutes"), twips_rect(2138, 3960, 615, 315));
+    secs_combo = make_combo(this, "secs_combo", tr("Seconds"), twips_rect(2738, 3960, 615, 315));
+    am_pm_combo = make_combo(this, "am_pm_combo", tr("AM/PM"), twips_rect(3338, 3960, 615, 315));
     am_pm_combo->addItems({QStringLiteral("AM"), QStringLiteral("PM")});
     // The box is only as wide as its square; Label2 beside it says what it is for.
     music = new QCheckBox(this);
     music->setObjectName(QStringLiteral("music"));
     music->setGeometry(twips_rect(1500, 4680, 255, 255));
     music->setAccessibleName(tr("Play music"));
-    Label2 = make_label(this, "Label2", tr("Play music..."),
-                        twips_rect(1860, 4680, 1095, 255));
+    Label2 = make_label(this, "Label2", tr("Play music..."), twips_rect(1860, 4680, 1095, 255));
     music_file_label =
         make_label(this, "music_file_label", QString(), twips_rect(1860, 4965, 2475, 255));
     music_file_label->hide();
@@ -151,8 +144,7 @@ add_alert_frm::add_alert_frm(alert_entry_host& host, QWidget* parent)
     }
     repeat_combo->setItemData(int(repeat_rule::weekdays), tr("Monday to Friday"), Qt::ToolTipRole);
     add = make_button(this, "add", tr("&Add Alert"), twips_rect(720, 5280, 1215, 495));
-    Command1 =
-        make_button(this, "Command1", tr("&Cancel"), twips_rect(2160, 5280, 1215, 495));
+    Command1 = make_button(this, "Command1", tr("&Cancel"), twips_rect(2160, 5280, 1215, 495));
 
     setTabOrder(alert_name_text, music);
     setTabOrder(music, repeat_combo);
@@ -207,8 +199,7 @@ void add_alert_frm::showEvent(QShowEvent* event) {
 
 void add_alert_frm::choose_music() {
     // Every click opens the chooser, whether it checks or clears the box.
-    const QString chosen =
-        file_chooser::choose(this, tr("Select The Music File to Play"));
+    const QString chosen = file_chooser::choose(this, tr("Select The Music File to Play"));
     // Without a taskbar button the window manager does not hand the keyboard back by itself.
     activateWindow();
     if (chosen.isEmpty()) {
@@ -216,9 +207,8 @@ void add_alert_frm::choose_music() {
     }
     // The alert file ends a line at CR and has no escape for it.
     if (chosen.contains(QLatin1Char('\r'))) {
-        message_box::show(this,
-                          tr("This Music File Cannot Be Used: Its Name Holds A Line "
-                                         "Break! ! !"));
+        message_box::show(this, tr("This Music File Cannot Be Used: Its Name Holds A Line "
+                                   "Break! ! !"));
         return;
     }
     music_path_ = chosen;

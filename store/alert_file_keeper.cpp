@@ -155,8 +155,8 @@ void alert_file_keeper::tell_of_rules() {
     const QString copy = rules_.take_kept_copy();
     if (!copy.isEmpty()) {
         emit notice(tr("Some repeat rules in %1 could not be read. The file as it "
-                                   "was is kept whole in %2; alerts whose rule was not read "
-                                   "fire once.")
+                       "was is kept whole in %2; alerts whose rule was not read "
+                       "fire once.")
                         .arg(path, QDir::toNativeSeparators(copy)));
         return;
     }
@@ -167,7 +167,7 @@ void alert_file_keeper::tell_of_rules() {
     if (!rules_told_) {
         rules_told_ = true;
         emit notice(tr("The repeat rules in %1 could not be read: %2\n\nIt is left "
-                                   "as it is. Until it can be read, alerts fire once.")
+                       "as it is. Until it can be read, alerts fire once.")
                         .arg(path, rules_.error()));
     }
 }
@@ -175,7 +175,7 @@ void alert_file_keeper::tell_of_rules() {
 void alert_file_keeper::tell_unreadable() {
     unreadable_told_ = true;
     emit notice(tr("The alert file %1 could not be read: %2\n\nIt is left as it is. "
-                               "Alerts added meanwhile are saved to it once it can be read again.")
+                   "Alerts added meanwhile are saved to it once it can be read again.")
                     .arg(QDir::toNativeSeparators(file_.path()), file_.error()));
 }
 
@@ -187,20 +187,20 @@ void alert_file_keeper::tell_of_read_in(alert_file::read_in_outcome outcome) {
             return;
         case alert_file::read_in_outcome::read_in:
             emit notice(tr("The alerts of %1 have been read in. From now on "
-                                       "Chimora keeps your alerts in\n%2\n\n%1 is left as "
-                                       "it was and is no longer read.")
+                           "Chimora keeps your alerts in\n%2\n\n%1 is left as "
+                           "it was and is no longer read.")
                             .arg(earlier, now));
             return;
         case alert_file::read_in_outcome::refused:
             emit notice(tr("The alert file of an earlier Chimora, %1, could "
-                                       "not be read: %3\n\nIt is left as it is. Chimora "
-                                       "keeps your alerts in %2.")
+                           "not be read: %3\n\nIt is left as it is. Chimora "
+                           "keeps your alerts in %2.")
                             .arg(earlier, now, file_.error()));
             return;
         case alert_file::read_in_outcome::failed:
             emit notice(tr("The alerts of %1 could not be saved to %2: "
-                                       "%3\n\n%1 is left as it is and is read in again "
-                                       "at the next start.")
+                           "%3\n\n%1 is left as it is and is read in again "
+                           "at the next start.")
                             .arg(earlier, now, file_.error()));
             return;
     }
@@ -212,7 +212,7 @@ void alert_file_keeper::tell_of_kept_copy() {
         return;
     }
     emit notice(tr("Part of the alert file %1 could not be read as it was. The file "
-                               "as it was is kept whole in %2.")
+                   "as it was is kept whole in %2.")
                     .arg(QDir::toNativeSeparators(file_.path()), QDir::toNativeSeparators(copy)));
 }
 

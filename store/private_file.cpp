@@ -20,7 +20,9 @@ QByteArray private_file::stamp(const QString& path) {
 bool private_file::replace(const QString& path, const QByteArray& bytes, QString& error) {
     const QFileInfo info(path);
     if (!make_private_folders(info.absolutePath())) {
-        error = QCoreApplication::translate("chimora::private_file", "The folder %1 could not be created.").arg(info.absolutePath());
+        error = QCoreApplication::translate("chimora::private_file",
+                                            "The folder %1 could not be created.")
+                    .arg(info.absolutePath());
         return false;
     }
     const bool created = !info.exists();
@@ -77,20 +79,25 @@ std::optional<QString> private_file::keep_copy(const QString& path, const QByteA
             if (copy.exists()) {
                 continue;
             }
-            error = QCoreApplication::translate("chimora::private_file", "No copy of it could be kept: %1").arg(copy.errorString());
+            error = QCoreApplication::translate("chimora::private_file",
+                                                "No copy of it could be kept: %1")
+                        .arg(copy.errorString());
             return std::nullopt;
         }
         QString unsynced;
         if (copy.write(bytes) != bytes.size() || !copy.flush() ||
             !file_system::sync(copy, unsynced)) {
-            error = QCoreApplication::translate("chimora::private_file", "No copy of it could be kept: %1").arg(copy.errorString());
+            error = QCoreApplication::translate("chimora::private_file",
+                                                "No copy of it could be kept: %1")
+                        .arg(copy.errorString());
             copy.close();
             copy.remove();
             return std::nullopt;
         }
         return copy.fileName();
     }
-    error = QCoreApplication::translate("chimora::private_file", "No copy of it could be kept: too many copies.");
+    error = QCoreApplication::translate("chimora::private_file",
+                                        "No copy of it could be kept: too many copies.");
     return std::nullopt;
 }
 

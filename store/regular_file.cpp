@@ -9,7 +9,8 @@ namespace chimora {
 namespace {
 
 QString too_large(qint64 cap) {
-    return QCoreApplication::translate("chimora::regular_file", "It is larger than %1 MiB.").arg(cap >> 20);
+    return QCoreApplication::translate("chimora::regular_file", "It is larger than %1 MiB.")
+        .arg(cap >> 20);
 }
 
 }  // namespace

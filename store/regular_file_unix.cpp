@@ -16,7 +16,8 @@ QString not_regular(mode_t mode) {
     if (S_ISDIR(mode)) {
         return QCoreApplication::translate("chimora::regular_file", "It is a folder, not a file.");
     }
-    return QCoreApplication::translate("chimora::regular_file", "It is not a regular file (a pipe, a socket or a device).");
+    return QCoreApplication::translate("chimora::regular_file",
+                                       "It is not a regular file (a pipe, a socket or a device).");
 }
 
 }  // namespace

@@ -12,10 +12,12 @@ regular_file::contents regular_file::open(const QString& path, QFile& file) {
         return {outcome::missing, {}, {}};
     }
     if (info.isDir()) {
-        return refused(QCoreApplication::translate("chimora::regular_file", "It is a folder, not a file."));
+        return refused(
+            QCoreApplication::translate("chimora::regular_file", "It is a folder, not a file."));
     }
     if (!info.isFile()) {
-        return refused(QCoreApplication::translate("chimora::regular_file", "It is not a regular file."));
+        return refused(
+            QCoreApplication::translate("chimora::regular_file", "It is not a regular file."));
     }
     file.setFileName(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {

@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>Play music...</source>
-        <translation>Musik abspielen...</translation>
+        <translation>Musik...</translation>
     </message>
     <message>
         <source>&amp;Add Alert</source>
@@ -110,12 +110,33 @@
         <source>Please Check The Time! ! !</source>
         <translation>Bitte die Uhrzeit prüfen! ! !</translation>
     </message>
-</context>
-<context>
-    <name>chimora::alert_entry_host</name>
     <message>
-        <source>No More Alerts Can Be Added! ! !</source>
-        <translation>Es können keine weiteren Erinnerungen hinzugefügt werden! ! !</translation>
+        <source>Repeat</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Monday to Friday</source>
+        <translation>Montag bis Freitag</translation>
+    </message>
+    <message>
+        <source>The alert came due while it was being edited. Its reminder was shown, and the changes apply from its next time on.</source>
+        <translation>Die Erinnerung wurde fällig, während sie bearbeitet wurde. Sie wurde angezeigt, und die Änderungen gelten ab ihrem nächsten Termin.</translation>
+    </message>
+    <message>
+        <source>The alert being edited is no longer in the list (it came due, was deleted or was changed elsewhere). The edited alert is added as a new one.</source>
+        <translation>Die bearbeitete Erinnerung steht nicht mehr in der Liste (sie wurde fällig, gelöscht oder anderswo geändert). Sie wird als neue Erinnerung hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Edit Alert...</source>
+        <translation>Erinnerung bearbeiten...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
     </message>
 </context>
 <context>
@@ -144,14 +165,6 @@ Sie bleibt, wie sie ist. Inzwischen hinzugefügte Erinnerungen werden darin gesp
         <translation>Ein Teil der Erinnerungsdatei %1 konnte nicht so gelesen werden, wie er war. Die Datei, wie sie war, wird vollständig in %2 aufbewahrt.</translation>
     </message>
     <message>
-        <source>The alerts of %1 have been read in. From now on Chimora keeps your alerts in %2.
-
-%1 is left as it was and is no longer read.</source>
-        <translation>Die Erinnerungen aus %1 wurden eingelesen. Von nun an bewahrt Chimora Ihre Erinnerungen in %2 auf.
-
-%1 bleibt unverändert und wird nicht mehr gelesen.</translation>
-    </message>
-    <message>
         <source>The alert file of an earlier Chimora, %1, could not be read: %3
 
 It is left as it is. Chimora keeps your alerts in %2.</source>
@@ -166,6 +179,28 @@ Sie bleibt, wie sie ist. Chimora bewahrt Ihre Erinnerungen in %2 auf.</translati
         <translation>Die Erinnerungen aus %1 konnten nicht in %2 gespeichert werden: %3
 
 %1 bleibt unverändert und wird beim nächsten Start erneut eingelesen.</translation>
+    </message>
+    <message>
+        <source>Some repeat rules in %1 could not be read. The file as it was is kept whole in %2; alerts whose rule was not read fire once.</source>
+        <translation>Einige Wiederholungsregeln in %1 konnten nicht gelesen werden. Die Datei, wie sie war, wird vollständig in %2 aufbewahrt; Erinnerungen, deren Regel nicht gelesen wurde, kommen nur einmal.</translation>
+    </message>
+    <message>
+        <source>The repeat rules in %1 could not be read: %2
+
+It is left as it is. Until it can be read, alerts fire once.</source>
+        <translation>Die Wiederholungsregeln in %1 konnten nicht gelesen werden: %2
+
+Die Datei bleibt, wie sie ist. Bis sie gelesen werden kann, kommen Erinnerungen nur einmal.</translation>
+    </message>
+    <message>
+        <source>The alerts of %1 have been read in. From now on Chimora keeps your alerts in
+%2
+
+%1 is left as it was and is no longer read.</source>
+        <translation>Die Erinnerungen aus %1 wurden eingelesen. Von nun an bewahrt Chimora Ihre Erinnerungen hier auf:
+%2
+
+%1 bleibt unverändert und wird nicht mehr gelesen.</translation>
     </message>
 </context>
 <context>
@@ -188,6 +223,10 @@ Sie bleibt, wie sie ist. Chimora bewahrt Ihre Erinnerungen in %2 auf.</translati
     <message>
         <source>Alert about: %1 On: %2 At:%3</source>
         <translation>Erinnerung an: %1 Am: %2 Um:%3</translation>
+    </message>
+    <message>
+        <source>No More Alerts Can Be Added! ! !</source>
+        <translation>Es können keine weiteren Erinnerungen hinzugefügt werden! ! !</translation>
     </message>
 </context>
 <context>
@@ -353,7 +392,7 @@ Sie bleibt, wie sie ist. Chimora bewahrt Ihre Erinnerungen in %2 auf.</translati
     </message>
     <message>
         <source>Every weekday</source>
-        <translation>Montag bis Freitag</translation>
+        <translation>Werktags</translation>
     </message>
     <message>
         <source>Every week</source>
@@ -373,7 +412,7 @@ Sie bleibt, wie sie ist. Chimora bewahrt Ihre Erinnerungen in %2 auf.</translati
     </message>
     <message>
         <source> (every weekday)</source>
-        <translation> (Montag bis Freitag)</translation>
+        <translation> (werktags)</translation>
     </message>
     <message>
         <source> (every week)</source>

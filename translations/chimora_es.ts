@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>Play music...</source>
-        <translation>Reproducir música...</translation>
+        <translation>Música...</translation>
     </message>
     <message>
         <source>&amp;Add Alert</source>
@@ -110,12 +110,33 @@
         <source>Please Check The Time! ! !</source>
         <translation>¡Compruebe la hora! ! !</translation>
     </message>
-</context>
-<context>
-    <name>chimora::alert_entry_host</name>
     <message>
-        <source>No More Alerts Can Be Added! ! !</source>
-        <translation>¡No se pueden añadir más recordatorios! ! !</translation>
+        <source>Repeat</source>
+        <translation>Repetir</translation>
+    </message>
+    <message>
+        <source>Monday to Friday</source>
+        <translation>De lunes a viernes</translation>
+    </message>
+    <message>
+        <source>The alert came due while it was being edited. Its reminder was shown, and the changes apply from its next time on.</source>
+        <translation>El recordatorio venció mientras se editaba. Se mostró, y los cambios se aplican a partir de su próxima vez.</translation>
+    </message>
+    <message>
+        <source>The alert being edited is no longer in the list (it came due, was deleted or was changed elsewhere). The edited alert is added as a new one.</source>
+        <translation>El recordatorio que se editaba ya no está en la lista (venció, se eliminó o se cambió en otro lugar). El recordatorio editado se añade como uno nuevo.</translation>
+    </message>
+    <message>
+        <source>Edit Alert...</source>
+        <translation>Editar recordatorio...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
     </message>
 </context>
 <context>
@@ -144,14 +165,6 @@ Se deja tal como está. Los recordatorios añadidos mientras tanto se guardarán
         <translation>Una parte del archivo de recordatorios %1 no se pudo leer tal como estaba. El archivo tal como estaba se conserva completo en %2.</translation>
     </message>
     <message>
-        <source>The alerts of %1 have been read in. From now on Chimora keeps your alerts in %2.
-
-%1 is left as it was and is no longer read.</source>
-        <translation>Se han importado los recordatorios de %1. A partir de ahora, Chimora guarda sus recordatorios en %2.
-
-%1 se deja como estaba y ya no se lee.</translation>
-    </message>
-    <message>
         <source>The alert file of an earlier Chimora, %1, could not be read: %3
 
 It is left as it is. Chimora keeps your alerts in %2.</source>
@@ -166,6 +179,28 @@ Se deja tal como está. Chimora guarda sus recordatorios en %2.</translation>
         <translation>No se pudieron guardar los recordatorios de %1 en %2: %3
 
 %1 se deja tal como está y se volverá a importar en el próximo inicio.</translation>
+    </message>
+    <message>
+        <source>Some repeat rules in %1 could not be read. The file as it was is kept whole in %2; alerts whose rule was not read fire once.</source>
+        <translation>Algunas reglas de repetición de %1 no se pudieron leer. El archivo tal como estaba se conserva completo en %2; los recordatorios cuya regla no se leyó suenan una sola vez.</translation>
+    </message>
+    <message>
+        <source>The repeat rules in %1 could not be read: %2
+
+It is left as it is. Until it can be read, alerts fire once.</source>
+        <translation>No se pudieron leer las reglas de repetición de %1: %2
+
+Se deja tal como está. Hasta que se pueda leer, los recordatorios suenan una sola vez.</translation>
+    </message>
+    <message>
+        <source>The alerts of %1 have been read in. From now on Chimora keeps your alerts in
+%2
+
+%1 is left as it was and is no longer read.</source>
+        <translation>Se han importado los recordatorios de %1. A partir de ahora, Chimora guarda sus recordatorios en
+%2
+
+%1 se deja como estaba y ya no se lee.</translation>
     </message>
 </context>
 <context>
@@ -188,6 +223,10 @@ Se deja tal como está. Chimora guarda sus recordatorios en %2.</translation>
     <message>
         <source>Alert about: %1 On: %2 At:%3</source>
         <translation>Recordar: %1 El: %2 A las:%3</translation>
+    </message>
+    <message>
+        <source>No More Alerts Can Be Added! ! !</source>
+        <translation>¡No se pueden añadir más recordatorios! ! !</translation>
     </message>
 </context>
 <context>
@@ -349,43 +388,43 @@ Se deja tal como está. Chimora guarda sus recordatorios en %2.</translation>
     </message>
     <message>
         <source>Every day</source>
-        <translation>Cada día</translation>
+        <translation>Diario</translation>
     </message>
     <message>
         <source>Every weekday</source>
-        <translation>De lunes a viernes</translation>
+        <translation>Laborables</translation>
     </message>
     <message>
         <source>Every week</source>
-        <translation>Cada semana</translation>
+        <translation>Semanal</translation>
     </message>
     <message>
         <source>Every month</source>
-        <translation>Cada mes</translation>
+        <translation>Mensual</translation>
     </message>
     <message>
         <source>Every year</source>
-        <translation>Cada año</translation>
+        <translation>Anual</translation>
     </message>
     <message>
         <source> (every day)</source>
-        <translation> (cada día)</translation>
+        <translation> (diario)</translation>
     </message>
     <message>
         <source> (every weekday)</source>
-        <translation> (de lunes a viernes)</translation>
+        <translation> (laborables)</translation>
     </message>
     <message>
         <source> (every week)</source>
-        <translation> (cada semana)</translation>
+        <translation> (semanal)</translation>
     </message>
     <message>
         <source> (every month)</source>
-        <translation> (cada mes)</translation>
+        <translation> (mensual)</translation>
     </message>
     <message>
         <source> (every year)</source>
-        <translation> (cada año)</translation>
+        <translation> (anual)</translation>
     </message>
 </context>
 </TS>

@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>Play music...</source>
-        <translation>Jouer une musique...</translation>
+        <translation>Musique...</translation>
     </message>
     <message>
         <source>&amp;Add Alert</source>
@@ -110,12 +110,33 @@
         <source>Please Check The Time! ! !</source>
         <translation>Veuillez vérifier l&apos;heure&#xa0;!&#xa0;!&#xa0;!</translation>
     </message>
-</context>
-<context>
-    <name>chimora::alert_entry_host</name>
     <message>
-        <source>No More Alerts Can Be Added! ! !</source>
-        <translation>Impossible d&apos;ajouter d&apos;autres rappels&#xa0;!&#xa0;!&#xa0;!</translation>
+        <source>Repeat</source>
+        <translation>Répétition</translation>
+    </message>
+    <message>
+        <source>Monday to Friday</source>
+        <translation>Du lundi au vendredi</translation>
+    </message>
+    <message>
+        <source>The alert came due while it was being edited. Its reminder was shown, and the changes apply from its next time on.</source>
+        <translation>Le rappel est arrivé à échéance pendant sa modification. Il a été affiché, et les modifications s&apos;appliquent à partir de sa prochaine échéance.</translation>
+    </message>
+    <message>
+        <source>The alert being edited is no longer in the list (it came due, was deleted or was changed elsewhere). The edited alert is added as a new one.</source>
+        <translation>Le rappel en cours de modification n&apos;est plus dans la liste (il est arrivé à échéance, a été supprimé ou modifié ailleurs). Le rappel modifié est ajouté comme nouveau rappel.</translation>
+    </message>
+    <message>
+        <source>Edit Alert...</source>
+        <translation>Modifier le rappel...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
     </message>
 </context>
 <context>
@@ -144,14 +165,6 @@ Il reste tel quel. Les rappels ajoutés entre-temps y seront enregistrés dès q
         <translation>Une partie du fichier des rappels %1 n&apos;a pas pu être lue telle quelle. Le fichier tel qu&apos;il était est conservé en entier dans %2.</translation>
     </message>
     <message>
-        <source>The alerts of %1 have been read in. From now on Chimora keeps your alerts in %2.
-
-%1 is left as it was and is no longer read.</source>
-        <translation>Les rappels de %1 ont été importés. Désormais, Chimora garde vos rappels dans %2.
-
-%1 reste tel quel et n&apos;est plus lu.</translation>
-    </message>
-    <message>
         <source>The alert file of an earlier Chimora, %1, could not be read: %3
 
 It is left as it is. Chimora keeps your alerts in %2.</source>
@@ -166,6 +179,28 @@ Il reste tel quel. Chimora garde vos rappels dans %2.</translation>
         <translation>Les rappels de %1 n&apos;ont pas pu être enregistrés dans %2&#xa0;: %3
 
 %1 reste tel quel et sera de nouveau importé au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>Some repeat rules in %1 could not be read. The file as it was is kept whole in %2; alerts whose rule was not read fire once.</source>
+        <translation>Certaines règles de répétition de %1 n&apos;ont pas pu être lues. Le fichier tel qu&apos;il était est conservé en entier dans %2&#xa0;; les rappels dont la règle n&apos;a pas été lue ne sonnent qu&apos;une fois.</translation>
+    </message>
+    <message>
+        <source>The repeat rules in %1 could not be read: %2
+
+It is left as it is. Until it can be read, alerts fire once.</source>
+        <translation>Les règles de répétition de %1 n&apos;ont pas pu être lues&#xa0;: %2
+
+Le fichier reste tel quel. Tant qu&apos;il ne peut pas être lu, les rappels ne sonnent qu&apos;une fois.</translation>
+    </message>
+    <message>
+        <source>The alerts of %1 have been read in. From now on Chimora keeps your alerts in
+%2
+
+%1 is left as it was and is no longer read.</source>
+        <translation>Les rappels de %1 ont été importés. Désormais, Chimora garde vos rappels dans
+%2
+
+%1 reste tel quel et n&apos;est plus lu.</translation>
     </message>
 </context>
 <context>
@@ -188,6 +223,10 @@ Il reste tel quel. Chimora garde vos rappels dans %2.</translation>
     <message>
         <source>Alert about: %1 On: %2 At:%3</source>
         <translation>Rappel&#xa0;: %1 Le&#xa0;: %2 À&#xa0;:%3</translation>
+    </message>
+    <message>
+        <source>No More Alerts Can Be Added! ! !</source>
+        <translation>Impossible d&apos;ajouter d&apos;autres rappels&#xa0;!&#xa0;!&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -349,43 +388,43 @@ Il reste tel quel. Chimora garde vos rappels dans %2.</translation>
     </message>
     <message>
         <source>Every day</source>
-        <translation>Tous les jours</translation>
+        <translation>Quotidien</translation>
     </message>
     <message>
         <source>Every weekday</source>
-        <translation>Du lundi au vendredi</translation>
+        <translation>En semaine</translation>
     </message>
     <message>
         <source>Every week</source>
-        <translation>Toutes les semaines</translation>
+        <translation>Hebdomadaire</translation>
     </message>
     <message>
         <source>Every month</source>
-        <translation>Tous les mois</translation>
+        <translation>Mensuel</translation>
     </message>
     <message>
         <source>Every year</source>
-        <translation>Tous les ans</translation>
+        <translation>Annuel</translation>
     </message>
     <message>
         <source> (every day)</source>
-        <translation> (tous les jours)</translation>
+        <translation> (quotidien)</translation>
     </message>
     <message>
         <source> (every weekday)</source>
-        <translation> (du lundi au vendredi)</translation>
+        <translation> (en semaine)</translation>
     </message>
     <message>
         <source> (every week)</source>
-        <translation> (toutes les semaines)</translation>
+        <translation> (hebdomadaire)</translation>
     </message>
     <message>
         <source> (every month)</source>
-        <translation> (tous les mois)</translation>
+        <translation> (mensuel)</translation>
     </message>
     <message>
         <source> (every year)</source>
-        <translation> (tous les ans)</translation>
+        <translation> (annuel)</translation>
     </message>
 </context>
 </TS>

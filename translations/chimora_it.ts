@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>Play music...</source>
-        <translation>Riproduci musica...</translation>
+        <translation>Musica...</translation>
     </message>
     <message>
         <source>&amp;Add Alert</source>
@@ -110,12 +110,33 @@
         <source>Please Check The Time! ! !</source>
         <translation>Controlla l&apos;ora! ! !</translation>
     </message>
-</context>
-<context>
-    <name>chimora::alert_entry_host</name>
     <message>
-        <source>No More Alerts Can Be Added! ! !</source>
-        <translation>Non è possibile aggiungere altri promemoria! ! !</translation>
+        <source>Repeat</source>
+        <translation>Ripeti</translation>
+    </message>
+    <message>
+        <source>Monday to Friday</source>
+        <translation>Dal lunedì al venerdì</translation>
+    </message>
+    <message>
+        <source>The alert came due while it was being edited. Its reminder was shown, and the changes apply from its next time on.</source>
+        <translation>Il promemoria è scaduto mentre veniva modificato. È stato mostrato, e le modifiche valgono dalla sua prossima volta.</translation>
+    </message>
+    <message>
+        <source>The alert being edited is no longer in the list (it came due, was deleted or was changed elsewhere). The edited alert is added as a new one.</source>
+        <translation>Il promemoria in modifica non è più nell&apos;elenco (è scaduto, è stato eliminato o modificato altrove). Il promemoria modificato viene aggiunto come nuovo.</translation>
+    </message>
+    <message>
+        <source>Edit Alert...</source>
+        <translation>Modifica promemoria...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salva</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
     </message>
 </context>
 <context>
@@ -144,14 +165,6 @@ Viene lasciato così com&apos;è. I promemoria aggiunti nel frattempo vi saranno
         <translation>Una parte del file dei promemoria %1 non è stata letta così com&apos;era. Il file com&apos;era è conservato per intero in %2.</translation>
     </message>
     <message>
-        <source>The alerts of %1 have been read in. From now on Chimora keeps your alerts in %2.
-
-%1 is left as it was and is no longer read.</source>
-        <translation>I promemoria di %1 sono stati importati. D&apos;ora in poi Chimora conserva i tuoi promemoria in %2.
-
-%1 resta com&apos;era e non viene più letto.</translation>
-    </message>
-    <message>
         <source>The alert file of an earlier Chimora, %1, could not be read: %3
 
 It is left as it is. Chimora keeps your alerts in %2.</source>
@@ -166,6 +179,28 @@ Viene lasciato così com&apos;è. Chimora conserva i tuoi promemoria in %2.</tra
         <translation>Impossibile salvare i promemoria di %1 in %2: %3
 
 %1 resta com&apos;è e verrà importato di nuovo al prossimo avvio.</translation>
+    </message>
+    <message>
+        <source>Some repeat rules in %1 could not be read. The file as it was is kept whole in %2; alerts whose rule was not read fire once.</source>
+        <translation>Alcune regole di ripetizione in %1 non sono state lette. Il file com&apos;era è conservato per intero in %2; i promemoria la cui regola non è stata letta suonano una sola volta.</translation>
+    </message>
+    <message>
+        <source>The repeat rules in %1 could not be read: %2
+
+It is left as it is. Until it can be read, alerts fire once.</source>
+        <translation>Impossibile leggere le regole di ripetizione in %1: %2
+
+Viene lasciato così com&apos;è. Finché non sarà leggibile, i promemoria suonano una sola volta.</translation>
+    </message>
+    <message>
+        <source>The alerts of %1 have been read in. From now on Chimora keeps your alerts in
+%2
+
+%1 is left as it was and is no longer read.</source>
+        <translation>I promemoria di %1 sono stati importati. D&apos;ora in poi Chimora conserva i tuoi promemoria in
+%2
+
+%1 resta com&apos;era e non viene più letto.</translation>
     </message>
 </context>
 <context>
@@ -188,6 +223,10 @@ Viene lasciato così com&apos;è. Chimora conserva i tuoi promemoria in %2.</tra
     <message>
         <source>Alert about: %1 On: %2 At:%3</source>
         <translation>Promemoria per: %1 Il: %2 Alle:%3</translation>
+    </message>
+    <message>
+        <source>No More Alerts Can Be Added! ! !</source>
+        <translation>Non è possibile aggiungere altri promemoria! ! !</translation>
     </message>
 </context>
 <context>
@@ -353,7 +392,7 @@ Viene lasciato così com&apos;è. Chimora conserva i tuoi promemoria in %2.</tra
     </message>
     <message>
         <source>Every weekday</source>
-        <translation>Dal lunedì al venerdì</translation>
+        <translation>Giorni feriali</translation>
     </message>
     <message>
         <source>Every week</source>
@@ -373,7 +412,7 @@ Viene lasciato così com&apos;è. Chimora conserva i tuoi promemoria in %2.</tra
     </message>
     <message>
         <source> (every weekday)</source>
-        <translation> (dal lunedì al venerdì)</translation>
+        <translation> (giorni feriali)</translation>
     </message>
     <message>
         <source> (every week)</source>

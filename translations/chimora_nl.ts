@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>Play music...</source>
-        <translation>Muziek afspelen...</translation>
+        <translation>Muziek...</translation>
     </message>
     <message>
         <source>&amp;Add Alert</source>
@@ -110,12 +110,33 @@
         <source>Please Check The Time! ! !</source>
         <translation>Controleer de tijd! ! !</translation>
     </message>
-</context>
-<context>
-    <name>chimora::alert_entry_host</name>
     <message>
-        <source>No More Alerts Can Be Added! ! !</source>
-        <translation>Er kunnen geen herinneringen meer worden toegevoegd! ! !</translation>
+        <source>Repeat</source>
+        <translation>Herhalen</translation>
+    </message>
+    <message>
+        <source>Monday to Friday</source>
+        <translation>Maandag tot en met vrijdag</translation>
+    </message>
+    <message>
+        <source>The alert came due while it was being edited. Its reminder was shown, and the changes apply from its next time on.</source>
+        <translation>De herinnering werd actief terwijl ze werd bewerkt. Ze is getoond, en de wijzigingen gelden vanaf de volgende keer.</translation>
+    </message>
+    <message>
+        <source>The alert being edited is no longer in the list (it came due, was deleted or was changed elsewhere). The edited alert is added as a new one.</source>
+        <translation>De herinnering die werd bewerkt, staat niet meer in de lijst (ze werd actief, verwijderd of elders gewijzigd). De bewerkte herinnering wordt als nieuwe toegevoegd.</translation>
+    </message>
+    <message>
+        <source>Edit Alert...</source>
+        <translation>Herinnering bewerken...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Opslaan</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
     </message>
 </context>
 <context>
@@ -144,14 +165,6 @@ Het blijft zoals het is. Herinneringen die intussen worden toegevoegd, worden er
         <translation>Een deel van het herinneringsbestand %1 kon niet worden gelezen zoals het was. Het bestand zoals het was, is in zijn geheel bewaard in %2.</translation>
     </message>
     <message>
-        <source>The alerts of %1 have been read in. From now on Chimora keeps your alerts in %2.
-
-%1 is left as it was and is no longer read.</source>
-        <translation>De herinneringen uit %1 zijn ingelezen. Voortaan bewaart Chimora uw herinneringen in %2.
-
-%1 blijft zoals het was en wordt niet meer gelezen.</translation>
-    </message>
-    <message>
         <source>The alert file of an earlier Chimora, %1, could not be read: %3
 
 It is left as it is. Chimora keeps your alerts in %2.</source>
@@ -166,6 +179,28 @@ Het blijft zoals het is. Chimora bewaart uw herinneringen in %2.</translation>
         <translation>De herinneringen uit %1 konden niet worden opgeslagen in %2: %3
 
 %1 blijft zoals het is en wordt bij de volgende start opnieuw ingelezen.</translation>
+    </message>
+    <message>
+        <source>Some repeat rules in %1 could not be read. The file as it was is kept whole in %2; alerts whose rule was not read fire once.</source>
+        <translation>Sommige herhaalregels in %1 konden niet worden gelezen. Het bestand zoals het was, is in zijn geheel bewaard in %2; herinneringen waarvan de regel niet is gelezen, gaan één keer af.</translation>
+    </message>
+    <message>
+        <source>The repeat rules in %1 could not be read: %2
+
+It is left as it is. Until it can be read, alerts fire once.</source>
+        <translation>De herhaalregels in %1 konden niet worden gelezen: %2
+
+Het bestand blijft zoals het is. Tot het kan worden gelezen, gaan herinneringen één keer af.</translation>
+    </message>
+    <message>
+        <source>The alerts of %1 have been read in. From now on Chimora keeps your alerts in
+%2
+
+%1 is left as it was and is no longer read.</source>
+        <translation>De herinneringen uit %1 zijn ingelezen. Voortaan bewaart Chimora uw herinneringen in
+%2
+
+%1 blijft zoals het was en wordt niet meer gelezen.</translation>
     </message>
 </context>
 <context>
@@ -188,6 +223,10 @@ Het blijft zoals het is. Chimora bewaart uw herinneringen in %2.</translation>
     <message>
         <source>Alert about: %1 On: %2 At:%3</source>
         <translation>Herinnering aan: %1 Op: %2 Om:%3</translation>
+    </message>
+    <message>
+        <source>No More Alerts Can Be Added! ! !</source>
+        <translation>Er kunnen geen herinneringen meer worden toegevoegd! ! !</translation>
     </message>
 </context>
 <context>
@@ -353,7 +392,7 @@ Het blijft zoals het is. Chimora bewaart uw herinneringen in %2.</translation>
     </message>
     <message>
         <source>Every weekday</source>
-        <translation>Elke werkdag</translation>
+        <translation>Werkdagen</translation>
     </message>
     <message>
         <source>Every week</source>
@@ -373,7 +412,7 @@ Het blijft zoals het is. Chimora bewaart uw herinneringen in %2.</translation>
     </message>
     <message>
         <source> (every weekday)</source>
-        <translation> (elke werkdag)</translation>
+        <translation> (werkdagen)</translation>
     </message>
     <message>
         <source> (every week)</source>

@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>Play music...</source>
-        <translation>Odtwórz muzykę...</translation>
+        <translation>Muzyka...</translation>
     </message>
     <message>
         <source>&amp;Add Alert</source>
@@ -110,12 +110,33 @@
         <source>Please Check The Time! ! !</source>
         <translation>Sprawdź godzinę! ! !</translation>
     </message>
-</context>
-<context>
-    <name>chimora::alert_entry_host</name>
     <message>
-        <source>No More Alerts Can Be Added! ! !</source>
-        <translation>Nie można dodać więcej przypomnień! ! !</translation>
+        <source>Repeat</source>
+        <translation>Powtarzanie</translation>
+    </message>
+    <message>
+        <source>Monday to Friday</source>
+        <translation>Od poniedziałku do piątku</translation>
+    </message>
+    <message>
+        <source>The alert came due while it was being edited. Its reminder was shown, and the changes apply from its next time on.</source>
+        <translation>Przypomnienie nadeszło w trakcie edycji. Zostało wyświetlone, a zmiany obowiązują od jego następnego terminu.</translation>
+    </message>
+    <message>
+        <source>The alert being edited is no longer in the list (it came due, was deleted or was changed elsewhere). The edited alert is added as a new one.</source>
+        <translation>Edytowanego przypomnienia nie ma już na liście (nadeszło, zostało usunięte lub zmienione gdzie indziej). Edytowane przypomnienie zostanie dodane jako nowe.</translation>
+    </message>
+    <message>
+        <source>Edit Alert...</source>
+        <translation>Edytuj przypomnienie...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Zapisz</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
     </message>
 </context>
 <context>
@@ -144,14 +165,6 @@ Plik pozostaje bez zmian. Przypomnienia dodane w międzyczasie zostaną w nim za
         <translation>Części pliku przypomnień %1 nie udało się odczytać w pierwotnej postaci. Plik w pierwotnej postaci zachowano w całości w %2.</translation>
     </message>
     <message>
-        <source>The alerts of %1 have been read in. From now on Chimora keeps your alerts in %2.
-
-%1 is left as it was and is no longer read.</source>
-        <translation>Wczytano przypomnienia z %1. Od teraz Chimora przechowuje Twoje przypomnienia w %2.
-
-Plik %1 pozostaje bez zmian i nie jest już odczytywany.</translation>
-    </message>
-    <message>
         <source>The alert file of an earlier Chimora, %1, could not be read: %3
 
 It is left as it is. Chimora keeps your alerts in %2.</source>
@@ -166,6 +179,28 @@ Plik pozostaje bez zmian. Chimora przechowuje Twoje przypomnienia w %2.</transla
         <translation>Nie udało się zapisać przypomnień z %1 w %2: %3
 
 Plik %1 pozostaje bez zmian i zostanie ponownie wczytany przy następnym uruchomieniu.</translation>
+    </message>
+    <message>
+        <source>Some repeat rules in %1 could not be read. The file as it was is kept whole in %2; alerts whose rule was not read fire once.</source>
+        <translation>Niektórych reguł powtarzania w %1 nie udało się odczytać. Plik w pierwotnej postaci zachowano w całości w %2; przypomnienia, których reguły nie odczytano, zadziałają tylko raz.</translation>
+    </message>
+    <message>
+        <source>The repeat rules in %1 could not be read: %2
+
+It is left as it is. Until it can be read, alerts fire once.</source>
+        <translation>Nie udało się odczytać reguł powtarzania w %1: %2
+
+Plik pozostaje bez zmian. Dopóki nie będzie można go odczytać, przypomnienia zadziałają tylko raz.</translation>
+    </message>
+    <message>
+        <source>The alerts of %1 have been read in. From now on Chimora keeps your alerts in
+%2
+
+%1 is left as it was and is no longer read.</source>
+        <translation>Wczytano przypomnienia z %1. Od teraz Chimora przechowuje Twoje przypomnienia w
+%2
+
+Plik %1 pozostaje bez zmian i nie jest już odczytywany.</translation>
     </message>
 </context>
 <context>
@@ -188,6 +223,10 @@ Plik %1 pozostaje bez zmian i zostanie ponownie wczytany przy następnym uruchom
     <message>
         <source>Alert about: %1 On: %2 At:%3</source>
         <translation>Przypomnij o: %1 Dnia: %2 O:%3</translation>
+    </message>
+    <message>
+        <source>No More Alerts Can Be Added! ! !</source>
+        <translation>Nie można dodać więcej przypomnień! ! !</translation>
     </message>
 </context>
 <context>
@@ -355,7 +394,7 @@ Plik %1 pozostaje bez zmian i zostanie ponownie wczytany przy następnym uruchom
     </message>
     <message>
         <source>Every weekday</source>
-        <translation>W dni robocze</translation>
+        <translation>Dni robocze</translation>
     </message>
     <message>
         <source>Every week</source>

@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>Play music...</source>
-        <translation>Tocar música...</translation>
+        <translation>Música...</translation>
     </message>
     <message>
         <source>&amp;Add Alert</source>
@@ -110,12 +110,33 @@
         <source>Please Check The Time! ! !</source>
         <translation>Verifique o horário! ! !</translation>
     </message>
-</context>
-<context>
-    <name>chimora::alert_entry_host</name>
     <message>
-        <source>No More Alerts Can Be Added! ! !</source>
-        <translation>Não é possível adicionar mais lembretes! ! !</translation>
+        <source>Repeat</source>
+        <translation>Repetir</translation>
+    </message>
+    <message>
+        <source>Monday to Friday</source>
+        <translation>De segunda a sexta</translation>
+    </message>
+    <message>
+        <source>The alert came due while it was being edited. Its reminder was shown, and the changes apply from its next time on.</source>
+        <translation>O lembrete venceu enquanto era editado. Ele foi mostrado, e as alterações valem a partir da próxima vez.</translation>
+    </message>
+    <message>
+        <source>The alert being edited is no longer in the list (it came due, was deleted or was changed elsewhere). The edited alert is added as a new one.</source>
+        <translation>O lembrete em edição não está mais na lista (venceu, foi excluído ou alterado em outro lugar). O lembrete editado é adicionado como um novo.</translation>
+    </message>
+    <message>
+        <source>Edit Alert...</source>
+        <translation>Editar lembrete...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
     </message>
 </context>
 <context>
@@ -144,14 +165,6 @@ Ele fica como está. Os lembretes adicionados nesse meio-tempo serão salvos nel
         <translation>Parte do arquivo de lembretes %1 não pôde ser lida como estava. O arquivo como estava foi guardado inteiro em %2.</translation>
     </message>
     <message>
-        <source>The alerts of %1 have been read in. From now on Chimora keeps your alerts in %2.
-
-%1 is left as it was and is no longer read.</source>
-        <translation>Os lembretes de %1 foram importados. De agora em diante, o Chimora guarda seus lembretes em %2.
-
-%1 fica como estava e não é mais lido.</translation>
-    </message>
-    <message>
         <source>The alert file of an earlier Chimora, %1, could not be read: %3
 
 It is left as it is. Chimora keeps your alerts in %2.</source>
@@ -166,6 +179,28 @@ Ele fica como está. O Chimora guarda seus lembretes em %2.</translation>
         <translation>Não foi possível salvar os lembretes de %1 em %2: %3
 
 %1 fica como está e será importado de novo na próxima inicialização.</translation>
+    </message>
+    <message>
+        <source>Some repeat rules in %1 could not be read. The file as it was is kept whole in %2; alerts whose rule was not read fire once.</source>
+        <translation>Algumas regras de repetição em %1 não puderam ser lidas. O arquivo como estava foi guardado inteiro em %2; os lembretes cuja regra não foi lida disparam uma só vez.</translation>
+    </message>
+    <message>
+        <source>The repeat rules in %1 could not be read: %2
+
+It is left as it is. Until it can be read, alerts fire once.</source>
+        <translation>Não foi possível ler as regras de repetição em %1: %2
+
+Ele fica como está. Até que possa ser lido, os lembretes disparam uma só vez.</translation>
+    </message>
+    <message>
+        <source>The alerts of %1 have been read in. From now on Chimora keeps your alerts in
+%2
+
+%1 is left as it was and is no longer read.</source>
+        <translation>Os lembretes de %1 foram importados. De agora em diante, o Chimora guarda seus lembretes em
+%2
+
+%1 fica como estava e não é mais lido.</translation>
     </message>
 </context>
 <context>
@@ -188,6 +223,10 @@ Ele fica como está. O Chimora guarda seus lembretes em %2.</translation>
     <message>
         <source>Alert about: %1 On: %2 At:%3</source>
         <translation>Lembrar de: %1 Em: %2 Às:%3</translation>
+    </message>
+    <message>
+        <source>No More Alerts Can Be Added! ! !</source>
+        <translation>Não é possível adicionar mais lembretes! ! !</translation>
     </message>
 </context>
 <context>
@@ -349,43 +388,43 @@ Ele fica como está. O Chimora guarda seus lembretes em %2.</translation>
     </message>
     <message>
         <source>Every day</source>
-        <translation>Todos os dias</translation>
+        <translation>Diário</translation>
     </message>
     <message>
         <source>Every weekday</source>
-        <translation>De segunda a sexta</translation>
+        <translation>Dias úteis</translation>
     </message>
     <message>
         <source>Every week</source>
-        <translation>Toda semana</translation>
+        <translation>Semanal</translation>
     </message>
     <message>
         <source>Every month</source>
-        <translation>Todo mês</translation>
+        <translation>Mensal</translation>
     </message>
     <message>
         <source>Every year</source>
-        <translation>Todo ano</translation>
+        <translation>Anual</translation>
     </message>
     <message>
         <source> (every day)</source>
-        <translation> (todos os dias)</translation>
+        <translation> (diário)</translation>
     </message>
     <message>
         <source> (every weekday)</source>
-        <translation> (de segunda a sexta)</translation>
+        <translation> (dias úteis)</translation>
     </message>
     <message>
         <source> (every week)</source>
-        <translation> (toda semana)</translation>
+        <translation> (semanal)</translation>
     </message>
     <message>
         <source> (every month)</source>
-        <translation> (todo mês)</translation>
+        <translation> (mensal)</translation>
     </message>
     <message>
         <source> (every year)</source>
-        <translation> (todo ano)</translation>
+        <translation> (anual)</translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QFile>
@@ -59,11 +60,18 @@ QString cut_text(const QWidget* control) {
             box->style()
                 ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box)
                 .width();
+        // The entry shown reads whole in the closed box, and every entry in the list that opens.
+        if (metrics.horizontalAdvance(box->currentText()) > room) {
+            return box->currentText();
+        }
+        const int list_room = std::max(box->width(), box->view()->minimumWidth()) - 8;
+        QStringList cut;
         for (int k = 0; k < box->count(); ++k) {
-            if (metrics.horizontalAdvance(box->itemText(k)) > room) {
-                return box->itemText(k);
+            if (metrics.horizontalAdvance(box->itemText(k)) > list_room) {
+                cut << box->itemText(k);
             }
         }
+        return cut.join(QStringLiteral(" | "));
     }
     return {};
 }
@@ -194,6 +202,14 @@ class test_translated_windows : public QObject {
         const Qt::DayOfWeek first = dialog.Calendar1->firstDayOfWeek();
         QCOMPARE(days->model()->data(days->model()->index(0, 0)).toString(),
                  locale.dayName(first, QLocale::ShortFormat));
+
+        // The same window editing an alert: Save in place of Add Alert.
+        alert_entry entry;
+        entry.alert = {QStringLiteral("Pay rent"), QStringLiteral("03-05-2027"),
+                       QStringLiteral("9:05:07 PM"), QString()};
+        dialog.edit(0, entry);
+        QVERIFY_NONE(cut_texts(dialog));
+        QVERIFY_NONE(shared_keys(button_texts(dialog)));
     }
 
     void reminder_fits() {
