@@ -209,6 +209,10 @@ Die Datei bleibt, wie sie ist. Bis sie gelesen werden kann, kommen Erinnerungen 
         <source>Pending alerts</source>
         <translation>Anstehende Erinnerungen</translation>
     </message>
+    <message>
+        <source>Edit Alert...</source>
+        <translation>Erinnerung bearbeiten...</translation>
+    </message>
 </context>
 <context>
     <name>chimora::alert_moment</name>

@@ -209,6 +209,10 @@ Se deja tal como está. Hasta que se pueda leer, los recordatorios suenan una so
         <source>Pending alerts</source>
         <translation>Recordatorios pendientes</translation>
     </message>
+    <message>
+        <source>Edit Alert...</source>
+        <translation>Editar recordatorio...</translation>
+    </message>
 </context>
 <context>
     <name>chimora::alert_moment</name>

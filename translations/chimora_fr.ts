@@ -209,6 +209,10 @@ Le fichier reste tel quel. Tant qu&apos;il ne peut pas être lu, les rappels ne 
         <source>Pending alerts</source>
         <translation>Rappels en attente</translation>
     </message>
+    <message>
+        <source>Edit Alert...</source>
+        <translation>Modifier le rappel...</translation>
+    </message>
 </context>
 <context>
     <name>chimora::alert_moment</name>

@@ -209,6 +209,10 @@ Viene lasciato così com&apos;è. Finché non sarà leggibile, i promemoria suon
         <source>Pending alerts</source>
         <translation>Promemoria in sospeso</translation>
     </message>
+    <message>
+        <source>Edit Alert...</source>
+        <translation>Modifica promemoria...</translation>
+    </message>
 </context>
 <context>
     <name>chimora::alert_moment</name>

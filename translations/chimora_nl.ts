@@ -209,6 +209,10 @@ Het bestand blijft zoals het is. Tot het kan worden gelezen, gaan herinneringen 
         <source>Pending alerts</source>
         <translation>Openstaande herinneringen</translation>
     </message>
+    <message>
+        <source>Edit Alert...</source>
+        <translation>Herinnering bewerken...</translation>
+    </message>
 </context>
 <context>
     <name>chimora::alert_moment</name>

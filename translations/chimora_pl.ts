@@ -209,6 +209,10 @@ Plik %1 pozostaje bez zmian i nie jest już odczytywany.</translation>
         <source>Pending alerts</source>
         <translation>Oczekujące przypomnienia</translation>
     </message>
+    <message>
+        <source>Edit Alert...</source>
+        <translation>Edytuj przypomnienie...</translation>
+    </message>
 </context>
 <context>
     <name>chimora::alert_moment</name>

@@ -209,6 +209,10 @@ Ele fica como está. Até que possa ser lido, os lembretes disparam uma só vez.
         <source>Pending alerts</source>
         <translation>Lembretes pendentes</translation>
     </message>
+    <message>
+        <source>Edit Alert...</source>
+        <translation>Editar lembrete...</translation>
+    </message>
 </context>
 <context>
     <name>chimora::alert_moment</name>
