@@ -29,6 +29,7 @@
 #include "schedule/calendar_date.h"
 #include "schedule/decimal_field.h"
 #include "schedule/repeat_rule.h"
+#include "schedule/time_of_day.h"
 
 namespace chimora {
 
@@ -53,11 +54,6 @@ void fill_numbers(QComboBox* box, int first, int last) {
     for (int n = first; n <= last; ++n) {
         box->addItem(alert_moment::entry_text(n));
     }
-}
-
-bool reads_between(const QString& text, qint64 low, qint64 high) {
-    const std::optional<qint64> value = read_decimal_field(text);
-    return value && *value >= low && *value <= high;
 }
 
 }  // namespace
@@ -239,12 +235,8 @@ void add_alert_frm::add_alert() {
     const alert_moment moment =
         alert_moment::from_entries(Calendar1->selectedDate(), hrs_combo->currentText(),
                                    mins_combo->currentText(), secs_combo->currentText(), marker);
-    const QStringList fields = moment.test_time.split(QLatin1Char(':'));
-    const bool has_marker = !marker.isEmpty();
     // Refused rather than stored: the alarm scan could not judge such a time.
-    if ((!has_marker && !typed_marker.isEmpty()) || fields.size() != 3 ||
-        !reads_between(fields[0], has_marker ? 1 : 0, has_marker ? 12 : 23) ||
-        !reads_between(fields[1], 0, 59) || !reads_between(fields[2], 0, 59)) {
+    if ((marker.isEmpty() && !typed_marker.isEmpty()) || !time_of_day::read(moment.time)) {
         message_box::show(this, tr("Please Check The Time! ! !"));
         return;
     }

@@ -116,8 +116,8 @@ std::optional<time_of_day> check_time(const QString& text) {
             }
             expected = {hour, *numbers[1], *numbers[2]};
             // Only a time a clock shows reads.
-            real = *numbers[0] <= (marker.isEmpty() ? 23 : 12) && *numbers[1] <= 59 &&
-                   *numbers[2] <= 59;
+            real = (marker.isEmpty() ? *numbers[0] <= 23 : *numbers[0] >= 1 && *numbers[0] <= 12) &&
+                   *numbers[1] <= 59 && *numbers[2] <= 59;
         }
     }
     check_reading(got, m.hasMatch() && real, numbers, expected,

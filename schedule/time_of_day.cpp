@@ -31,8 +31,10 @@ std::optional<time_of_day> time_of_day::read(QStringView text) {
     if (!hour || !minute || !secs) {
         return std::nullopt;
     }
-    // As for dates: a time no clock shows counts as unreadable.
-    if (*hour > (half == marker::none ? 23 : 12) || *minute > 59 || *secs > 59) {
+    // As for dates: a time no clock shows counts as unreadable. With a marker the hour runs
+    // from 1 to 12 (12 AM is hour 0), without one from 0 to 23.
+    const bool hour_shown = half == marker::none ? *hour <= 23 : *hour >= 1 && *hour <= 12;
+    if (!hour_shown || *minute > 59 || *secs > 59) {
         return std::nullopt;
     }
     if (half == marker::am && *hour == 12) {

@@ -28,7 +28,6 @@ class player_pool : public QObject {
     ~player_pool() override;
 
     void set_program(const QString& program) { program_ = program; }
-    const QString& program() const { return program_; }
 
     // Only a regular file that can be opened for reading reaches a player: a folder, a device,
     // a URL plays nothing, and a named pipe is never waited on. Decided on the opened file.

@@ -7,6 +7,7 @@
 #include <QHashFunctions>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <vector>
 
 #include "store/alert_list.h"
 #include "store/alert_table.h"
@@ -49,9 +50,11 @@ parsed_file parse(const QByteArray& bytes, QList<alert_record> waiting) {
     // its Western code page, so that its text shows as written instead of as broken characters.
     QStringDecoder check(QStringConverter::System);
     constexpr qsizetype piece = 64 * 1024;
+    // Only whether every byte decodes matters: the text goes to one scratch buffer.
+    std::vector<QChar> scratch(check.requiredSpace(piece));
     for (qsizetype at = 0; at < bytes.size() && !check.hasError(); at += piece) {
-        const QString decoded =
-            check.decode(QByteArrayView(bytes).sliced(at, std::min(piece, bytes.size() - at)));
+        check.appendToBuffer(scratch.data(),
+                             QByteArrayView(bytes).sliced(at, std::min(piece, bytes.size() - at)));
     }
     out.recoded = check.hasError();
     // Stateless: each line is decoded on its own, so a character cut at the end of one line

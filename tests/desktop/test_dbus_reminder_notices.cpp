@@ -26,7 +26,14 @@ struct notify_call {
     int expire_timeout;
 };
 
-// A notification service that records what it is asked; its Notify answers 100, 101, ...
+QDBusMessage service_signal(const QString& name) {
+    return QDBusMessage::createSignal(path, service, name);
+}
+
+}  // namespace
+
+// A notification service that records what it is asked; its Notify answers 100, 101, ... Outside
+// the file's namespace: what Q_OBJECT declares would read as unused members there.
 class fake_notifications : public QObject {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
@@ -44,12 +51,6 @@ class fake_notifications : public QObject {
     }
     void CloseNotification(uint id) { closed.append(id); }
 };
-
-QDBusMessage service_signal(const QString& name) {
-    return QDBusMessage::createSignal(path, service, name);
-}
-
-}  // namespace
 
 class test_dbus_reminder_notices : public QObject {
     Q_OBJECT

@@ -77,6 +77,10 @@ class test_date_time_tests : public QObject {
         QTest::newRow("no real time: 25:61:61 PM") << QTime(0, 0) << "25:61:61 PM" << true << false;
         QTest::newRow("no real time: hour 13 with a marker")
             << QTime(0, 0) << "13:00:00 AM" << true << false;
+        // A clock with a marker shows 12, never 0, as the dialog's hour list does.
+        QTest::newRow("no real time: hour 0 with a marker")
+            << QTime(0, 0) << "0:30:00 AM" << true << false;
+        QTest::newRow("hour 0 without a marker") << QTime(0, 30) << "0:30:00 " << false << true;
         QTest::newRow("no real time: minute 60") << QTime(0, 0) << "9:60:00 AM" << true << false;
         QTest::newRow("no real time: second 60") << QTime(0, 0) << "9:00:60 AM" << true << false;
         QTest::newRow("23:59:59 without a marker")
