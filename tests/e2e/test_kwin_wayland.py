@@ -1,6 +1,8 @@
 """Chimora on KWin's Wayland session, through XWayland (its choice when X is there too) and
-natively: the tray icon, a reminder in sight over the program being typed in, the keyboard left
-with that program, and natively the desktop notification.
+natively: the tray icon, a reminder in sight over the program being typed in, lines typed into
+that program while the reminder comes reaching it whole, Escape closing the reminder after a
+click on it, the main window asked for by a second start taking the keyboard, and natively the
+desktop notification.
 
 One KWin for the whole file. With RIG_KEEP=1 the rig's folder is kept, screenshots in shots/.
 """
@@ -79,6 +81,9 @@ class KwinWaylandTest(DesktopTest):
         self.assertTrue(self.type_into_terminal("after the click"))
         self.close_by_escape(app)
         self.assertEqual(app.terminate(), 0)
+
+    def test_main_window_asked_for_takes_the_keyboard(self):
+        self.check_main_window_asked_for_takes_the_keyboard()
 
     def test_natively_keyboard_with_terminal_reminder_above_and_a_notification(self):
         app, reminder = self.fire("native", {"DISPLAY": None})

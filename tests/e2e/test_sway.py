@@ -1,7 +1,8 @@
 """Chimora on sway, headless: through XWayland (its own choice when X is there too) and natively.
 The tray icon in swaybar; a line typed into the terminal while the reminder comes reaching the
 terminal whole; the reminder seen above it; after a click on it, Escape and Return closing it;
-and natively the notice beside the reminder.
+the main window asked for by a second start taking the keyboard; and natively the notice beside
+the reminder.
 
 One sway for the whole file. With RIG_KEEP=1 the rig's folder is kept, screenshots in shots/.
 """
@@ -102,6 +103,9 @@ class SwayTest(DesktopTest):
         self.assert_seen(app, second, "second")
         self.close_by_key(app, second, "\n")
         self.assertEqual(app.terminate(), 0)
+
+    def test_main_window_asked_for_takes_the_keyboard(self):
+        self.check_main_window_asked_for_takes_the_keyboard()
 
     def test_natively(self):
         app, first = self.fire("native", {"DISPLAY": None})

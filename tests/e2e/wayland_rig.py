@@ -463,6 +463,22 @@ class DesktopTest(ChimoraTest):
                          "keys typed while the window came were lost or went elsewhere")
         return seen
 
+    def check_main_window_asked_for_takes_the_keyboard(self):
+        """A second start asks the running one for its main window, as the tray's Show does:
+        the user wants it, so it gets the keyboard, though it comes without one for an alarm.
+        Through XWayland and natively."""
+        for way, env_extra in (("xwayland", {}), ("native", {"DISPLAY": None})):
+            with self.subTest(way):
+                self.focus_terminal()
+                app = self.start_chimora(f"asked-{way}", env_extra=env_extra)
+                self.wait_for(lambda: app.alive() and self.rig.chimora_icons(app), timeout=30,
+                              what="chimora's icon to register")
+                second = self.rig.run(app.command, env_extra=app.env_extra,
+                                      capture_output=True)
+                self.assertEqual(second.returncode, 0, second.stderr)
+                self.wait_focus(MAIN, app.process.pid)
+                self.assertEqual(app.terminate(), 0)
+
     def assert_in_sight(self, app, title, face, text, shot):
         """The program's window is on screen, above the terminal (and the reminder above the
         main window), and a screenshot shows it: its light face in the box face of it, not the
