@@ -7,6 +7,7 @@
 #include <QHashFunctions>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
 #include <vector>
 
 #include "store/alert_list.h"
@@ -101,36 +102,46 @@ parsed_file parse(const QByteArray& bytes, QList<alert_record> waiting) {
     return out;
 }
 
-QByteArray file_bytes(const alert_table& table, const QList<alert_record>& waiting) {
+QByteArray file_bytes(const alert_table& table, const QList<alert_record>& waiting,
+                      alert_file::encoded_texts& known) {
     // Stateless for the same reason: a broken character at the end of one value stays in it.
     QStringEncoder encode(QStringConverter::System, QStringConverter::Flag::Stateless);
-    QList<std::array<const QString*, 4>> rows;
-    rows.reserve(waiting.size() + table.alert_count);
+    QList<const QString*> values;
+    values.reserve(4 * (waiting.size() + table.alert_count));
     for (const alert_record& record : waiting) {
-        rows.append({&record.name, &record.date, &record.time, &record.music});
+        values.append({&record.name, &record.date, &record.time, &record.music});
     }
     for (int k = 0; k < table.alert_count; ++k) {
-        rows.append({&table.alert_names[k], &table.alert_dates[k], &table.alert_times[k],
-                     &table.alert_music[k]});
+        values.append({&table.alert_names[k], &table.alert_dates[k], &table.alert_times[k],
+                       &table.alert_music[k]});
     }
-    // Sized once for the longest the text can encode to, and encoded in place: appending value
-    // by value regrows the buffer and copies the file over and over.
-    qsizetype most = 0;
-    for (const auto& row : rows) {
-        for (const QString* value : row) {
-            most += encode.requiredSpace(value->size()) + 2;
-        }
+    // A text the last save encoded is taken as it was encoded: its characters are the same
+    // while they are shared with the copy kept, since a change of a shared text copies it first.
+    // Encoding is most of a save's work otherwise, and one change leaves the rest as they were.
+    alert_file::encoded_texts now;
+    now.reserve(values.size());
+    QList<QByteArray> pieces;
+    pieces.reserve(values.size());
+    qsizetype size = 0;
+    for (const QString* value : values) {
+        const auto found = known.constFind(value->constData());
+        QByteArray piece = found != known.cend() && found->text.size() == value->size()
+                               ? found->bytes
+                               : QByteArray(encode(*value));
+        now.insert(value->constData(), {*value, piece});
+        size += piece.size() + 2;
+        pieces.append(std::move(piece));
     }
-    QByteArray bytes(most, Qt::Uninitialized);
+    known = std::move(now);
+    // Sized once and filled in place: appending value by value regrows the buffer and copies
+    // the file over and over.
+    QByteArray bytes(size, Qt::Uninitialized);
     char* end = bytes.data();
-    for (const auto& row : rows) {
-        for (const QString* value : row) {
-            end = encode.appendToBuffer(end, *value);
-            *end++ = '\r';
-            *end++ = '\n';
-        }
+    for (const QByteArray& piece : pieces) {
+        end = std::copy(piece.cbegin(), piece.cend(), end);
+        *end++ = '\r';
+        *end++ = '\n';
     }
-    bytes.truncate(end - bytes.data());
     return bytes;
 }
 
@@ -287,7 +298,7 @@ bool alert_file::save_alert_file(const alert_table& table, const QList<alert_rec
                                              "It changed on disk and is read again first.");
         return false;
     }
-    const QByteArray bytes = file_bytes(table, waiting);
+    const QByteArray bytes = file_bytes(table, waiting, encoded_);
     const fingerprint print = fingerprint_of(bytes);
     if (known_ == state::content && print == known_print_) {
         return true;

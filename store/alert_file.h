@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -71,6 +72,13 @@ class alert_file {
         bool operator==(const fingerprint&) const = default;
     };
 
+    // What each text of the last save was encoded to, by where its characters are.
+    struct encoded_text {
+        QString text;
+        QByteArray bytes;
+    };
+    using encoded_texts = QHash<const QChar*, encoded_text>;
+
   private:
     // What the file was when it was last read or written.
     enum class state { missing, unreadable, content };
@@ -88,6 +96,7 @@ class alert_file {
     fingerprint known_print_;
     QByteArray known_stamp_;
     QByteArray original_;
+    encoded_texts encoded_;
     QString copy_reason_;
     QString kept_copy_;
 };

@@ -201,6 +201,33 @@ class test_alert_file : public QObject {
         QCOMPARE(QFileInfo(path()).size(), 0);
     }
 
+    // Each save writes the table as it is now, however its texts changed since the last one:
+    // in place, replaced, moved to another slot, removed.
+    void every_save_writes_what_the_table_holds_now() {
+        write_file(path(), example);
+        load_run run(path());
+        alert_table& table = run.table;
+        const auto saved_as_fresh = [&] {
+            const QString other = dir_.filePath(QStringLiteral("fresh.ini"));
+            QFile::remove(other);
+            QVERIFY(alert_file(other).save_alert_file(table));
+            QVERIFY(run.file.save_alert_file(table));
+            QCOMPARE(read_file(path()), read_file(other));
+        };
+        saved_as_fresh();
+        table.alert_names[0][0] = u'W';  // same size, same place
+        saved_as_fresh();
+        QVERIFY(read_file(path()).startsWith("Way rent\r\n"));
+        table.alert_music[0].chop(4);
+        table.alert_times[1] = QStringLiteral("2:31:00 PM");
+        saved_as_fresh();
+        table.remove_alert(0);
+        saved_as_fresh();
+        table.alert_names[0] = QStringLiteral("Caf\u00e9 with the dentist");
+        saved_as_fresh();
+        QVERIFY(read_file(path()).startsWith("Caf\xc3\xa9 with the dentist\r\n"));
+    }
+
     void save_leaves_no_temporary_file() {
         alert_file file(path());
         alert_table table;
