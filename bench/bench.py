@@ -711,6 +711,12 @@ def render(results, args):
             row(f"{label}: ms, median (min–max) of {c['n']} repetitions", fmt_ms(c, 3),
                 f"{fmt_ms(f, 3)} (floor)" if f else "—",
                 ratio(c["median"], f and f["median"]), target, met(c["median"]))
+            synced = ops.get("floor_replace_synced_file")
+            if name == "save_full_table" and synced:
+                row("Save of a full table against the same replacement with its flush to disk "
+                    "(fsync before the rename, as the save makes)", fmt_ms(c, 3),
+                    f"{fmt_ms(synced, 3)} (floor with fsync)",
+                    ratio(c["median"], synced["median"]), "—", None)
 
     lines = [f"Machine: {results['machine']}", "",
              "| Measure | Chimora | Baseline | Ratio | Target | Met |",

@@ -1,9 +1,11 @@
 // Table operations timed in-process on a full table (101 alerts) whose texts and music paths
 // are 10 KB each: the alert file's load and save, the Delete Alert refill, the whole Delete
 // Alert button, and one scan tick. All run on the real main window (offscreen), so the list is
-// the real List1. The two "floor" cases read and replace the same bytes with nothing else, the
-// least any load or save of that file can cost.
+// the real List1. The "floor" cases read and replace the same bytes with nothing else, the
+// least any load or save of that file can cost, and replace them with the flush to disk that
+// the save makes.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QFile>
@@ -155,6 +157,19 @@ void floor_replace_file(benchmark::State& state) {
     }
 }
 
+// The same with the flush to disk that the alert file's save makes before its rename.
+void floor_replace_synced_file(benchmark::State& state) {
+    world& w = *the_world;
+    for (auto _ : state) {
+        QSaveFile file(floor_path());
+        file.open(QIODevice::WriteOnly);
+        file.write(w.file_bytes);
+        file.flush();
+        ::fsync(file.handle());
+        file.commit();
+    }
+}
+
 // Times one Delete Alert at a time on a full table, a row in its middle chosen.
 template <typename Delete>
 void time_delete_alert(benchmark::State& state, Delete delete_one) {
@@ -199,6 +214,7 @@ BENCHMARK(load_full_table)->Unit(benchmark::kMillisecond);
 BENCHMARK(floor_read_file)->Unit(benchmark::kMillisecond);
 BENCHMARK(save_full_table)->Unit(benchmark::kMillisecond);
 BENCHMARK(floor_replace_file)->Unit(benchmark::kMillisecond);
+BENCHMARK(floor_replace_synced_file)->Unit(benchmark::kMillisecond);
 BENCHMARK(delete_alert_refill)->Unit(benchmark::kMillisecond);
 BENCHMARK(delete_alert_button)->Unit(benchmark::kMillisecond);
 BENCHMARK(scan_tick)->Unit(benchmark::kMillisecond);
