@@ -188,6 +188,9 @@ alert_file::load_outcome alert_file::reload(alert_table& table, alert_list& list
 alert_file::load_outcome alert_file::read_into(alert_table& table, alert_list& list,
                                                const QList<alert_record>& waiting) {
     stale_ = false;
+    // The table gets texts of its own from the file: the kept ones would only hold the old
+    // table's memory.
+    encoded_.clear();
     // Alerts entered while the file could not be read were never saved: they go on after what
     // it holds once it can be read again.
     const alert_table entered = known_ == state::unreadable ? table : alert_table();
