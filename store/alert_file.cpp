@@ -45,24 +45,17 @@ bool only_line_ends(QByteArrayView bytes) {
     return true;
 }
 
-parsed_file parse(const QByteArray& bytes, QList<alert_record> waiting) {
+// Reads the records in the code page or, recoded, as Windows-1252; `valid` tells whether all of
+// the file is in the code page.
+parsed_file parse_as(const QByteArray& bytes, QList<alert_record> waiting, bool recoded,
+                     bool& valid) {
     parsed_file out;
-    // A file in the code page is read in it. One that is not is taken to come from Windows in
-    // its Western code page, so that its text shows as written instead of as broken characters.
-    QStringDecoder check(QStringConverter::System);
-    constexpr qsizetype piece = 64 * 1024;
-    // Only whether every byte decodes matters: the text goes to one scratch buffer.
-    std::vector<QChar> scratch(check.requiredSpace(piece));
-    for (qsizetype at = 0; at < bytes.size() && !check.hasError(); at += piece) {
-        check.appendToBuffer(scratch.data(),
-                             QByteArrayView(bytes).sliced(at, std::min(piece, bytes.size() - at)));
-    }
-    out.recoded = check.hasError();
+    out.recoded = recoded;
     // Stateless: each line is decoded on its own, so a character cut at the end of one line
     // cannot swallow the first bytes of the next.
     QStringDecoder system(QStringConverter::System, QStringConverter::Flag::Stateless);
     const auto decode = [&](const QByteArray& line) {
-        return out.recoded ? decode_windows_1252(line) : QString(system(line));
+        return recoded ? decode_windows_1252(line) : QString(system(line));
     };
     QBuffer device;
     device.setData(bytes);
@@ -98,8 +91,24 @@ parsed_file parse(const QByteArray& bytes, QList<alert_record> waiting) {
             break;
         }
     }
-    out.all_used = only_line_ends(QByteArrayView(bytes).sliced(used));
+    const QByteArrayView rest = QByteArrayView(bytes).sliced(used);
+    out.all_used = only_line_ends(rest);
+    // The lines taken were decoded above, line ends being plain ASCII; the rest is looked at
+    // here, so that the whole file is decoded once.
+    QStringDecoder check(QStringConverter::System);
+    // Only whether every byte decodes matters: the text goes to a scratch buffer.
+    std::vector<QChar> scratch(check.requiredSpace(rest.size()));
+    check.appendToBuffer(scratch.data(), rest);
+    valid = !system.hasError() && !check.hasError();
     return out;
+}
+
+parsed_file parse(const QByteArray& bytes, const QList<alert_record>& waiting) {
+    // A file in the code page is read in it. One that is not is taken to come from Windows in
+    // its Western code page, so that its text shows as written instead of as broken characters.
+    bool valid = true;
+    parsed_file out = parse_as(bytes, waiting, false, valid);
+    return valid ? out : parse_as(bytes, waiting, true, valid);
 }
 
 QByteArray file_bytes(const alert_table& table, const QList<alert_record>& waiting,

@@ -397,6 +397,17 @@ class test_alert_file : public QObject {
                               << "unread";
 #endif
     }
+#ifndef Q_OS_WIN
+    // The code page is the whole file's: a part in Windows-1252 where no record is read still
+    // makes the file one from Windows.
+    void a_file_partly_in_another_code_page_is_read_in_it_whole() {
+        write_file(path(),
+                   crlf_lines({"caf\xc3\xa9", "01-01-2027", "1:00:00 AM", ""}) + "half \xe9\r\n");
+        load_run run(path());
+        QCOMPARE(column(run.table, 0), QStringList{QStringLiteral("caf\u00c3\u00a9")});
+    }
+#endif
+
     void original_kept_before_a_save_loses_it() {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, kind);
