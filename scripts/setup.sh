@@ -8,6 +8,7 @@ build=${1:-$top/build}
 shift || true
 
 "$here/install_packages.sh" "$here/packages.txt"
+"$here/install_locales.sh" de_DE.UTF-8 pl_PL.UTF-8
 
 cmake -S "$top" -B "$build" -G Ninja "$@" >/dev/null
 cmake --build "$build" -j "$(nproc)"

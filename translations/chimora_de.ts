@@ -385,6 +385,170 @@ Die Datei bleibt, wie sie ist. Bis sie gelesen werden kann, kommen Erinnerungen 
     </message>
 </context>
 <context>
+    <name>command_line</name>
+    <message>
+        <source>Adds an alert at WHEN: a time of day (9:00, 18:30:15, &quot;9:00 PM&quot;, 9pm), today if still ahead, else tomorrow; or a date and a time (&quot;2026-12-24 18:30&quot;, &quot;12-24-2026 6:30:00 PM&quot;).</source>
+        <translation>Fügt eine Erinnerung für ZEIT hinzu: eine Uhrzeit (9:00, 18:30:15, &quot;9:00 PM&quot;, 9pm), heute, wenn sie noch bevorsteht, sonst morgen; oder ein Datum mit Uhrzeit (&quot;2026-12-24 18:30&quot;, &quot;12-24-2026 6:30:00 PM&quot;).</translation>
+    </message>
+    <message>
+        <source>WHEN</source>
+        <translation>ZEIT</translation>
+    </message>
+    <message>
+        <source>Adds an alert DURATION from now: 90s, 10m, 1h30m, 2d.</source>
+        <translation>Fügt eine Erinnerung DAUER ab jetzt hinzu: 90s, 10m, 1h30m, 2d.</translation>
+    </message>
+    <message>
+        <source>DURATION</source>
+        <translation>DAUER</translation>
+    </message>
+    <message>
+        <source>With --at or --in: the music file the reminder plays.</source>
+        <translation>Mit --at oder --in: die Musikdatei, die die Erinnerung abspielt.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>Prints the pending alerts, one a line, in the order of the list.</source>
+        <translation>Gibt die anstehenden Erinnerungen aus, eine pro Zeile, in der Reihenfolge der Liste.</translation>
+    </message>
+    <message>
+        <source>Brings the list of alerts to the screen.</source>
+        <translation>Holt die Liste der Erinnerungen auf den Bildschirm.</translation>
+    </message>
+    <message>
+        <source>Opens the Add Alert window.</source>
+        <translation>Öffnet das Fenster „Erinnerung hinzufügen“.</translation>
+    </message>
+    <message>
+        <source>Ends the running Chimora, its alerts saved.</source>
+        <translation>Beendet das laufende Chimora, seine Erinnerungen gespeichert.</translation>
+    </message>
+    <message>
+        <source>Prints this help.</source>
+        <translation>Gibt diese Hilfe aus.</translation>
+    </message>
+    <message>
+        <source>Prints Chimora&apos;s version.</source>
+        <translation>Gibt die Version von Chimora aus.</translation>
+    </message>
+    <message>
+        <source>Chimora keeps one-shot alerts and shows each at its moment. Without options it starts in the system tray.</source>
+        <translation>Chimora verwaltet einmalige Erinnerungen und zeigt jede zu ihrem Zeitpunkt. Ohne Optionen startet es im Infobereich.</translation>
+    </message>
+    <message>
+        <source>With --at or --in: the alert&apos;s text; its words are joined by one blank.</source>
+        <translation>Mit --at oder --in: der Text der Erinnerung; seine Wörter werden mit je einem Leerzeichen verbunden.</translation>
+    </message>
+    <message>
+        <source>[TEXT...]</source>
+        <translation>[TEXT...]</translation>
+    </message>
+    <message>
+        <source>one command at a time: --at, --in, --list, --show, --new-alert or --quit</source>
+        <translation>nur ein Befehl auf einmal: --at, --in, --list, --show, --new-alert oder --quit</translation>
+    </message>
+    <message>
+        <source>--music goes with --at or --in</source>
+        <translation>--music gehört zu --at oder --in</translation>
+    </message>
+    <message>
+        <source>%1 takes no text: %2</source>
+        <translation>%1 nimmt keinen Text: %2</translation>
+    </message>
+    <message>
+        <source>unknown argument %1; an alert&apos;s text follows --at WHEN or --in DURATION</source>
+        <translation>unbekanntes Argument %1; der Text einer Erinnerung folgt auf --at ZEIT oder --in DAUER</translation>
+    </message>
+    <message>
+        <source>%1: further ahead than the year 9999</source>
+        <translation>%1: weiter in der Zukunft als das Jahr 9999</translation>
+    </message>
+    <message>
+        <source>no text for the alert after %1</source>
+        <translation>kein Text für die Erinnerung nach %1</translation>
+    </message>
+    <message>
+        <source>the alert&apos;s text holds a line break, which the alert file cannot keep</source>
+        <translation>der Text der Erinnerung enthält einen Zeilenumbruch, den die Erinnerungsdatei nicht aufnehmen kann</translation>
+    </message>
+</context>
+<context>
+    <name>command_runner</name>
+    <message>
+        <source>Chimora is already running for %1, but it does not answer, so it cannot be brought to the screen.</source>
+        <translation>Chimora läuft bereits für %1, antwortet aber nicht und kann deshalb nicht auf den Bildschirm geholt werden.</translation>
+    </message>
+    <message>
+        <source>the alert&apos;s text is too long</source>
+        <translation>der Text der Erinnerung ist zu lang</translation>
+    </message>
+    <message>
+        <source>Chimora could not be started.</source>
+        <translation>Chimora konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Chimora is not running.</source>
+        <translation>Chimora läuft nicht.</translation>
+    </message>
+    <message>
+        <source>Chimora has saved its alerts but has not ended yet.</source>
+        <translation>Chimora hat seine Erinnerungen gespeichert, ist aber noch nicht beendet.</translation>
+    </message>
+    <message>
+        <source>the running Chimora gave an answer this one does not understand; it may be another version.</source>
+        <translation>das laufende Chimora gab eine Antwort, die dieses nicht versteht; vielleicht ist es eine andere Version.</translation>
+    </message>
+</context>
+<context>
+    <name>duration_text</name>
+    <message>
+        <source>not a duration (90s, 10m, 1h30m, 2d)</source>
+        <translation>keine Dauer (90s, 10m, 1h30m, 2d)</translation>
+    </message>
+    <message>
+        <source>a duration of nothing</source>
+        <translation>eine Dauer von nichts</translation>
+    </message>
+</context>
+<context>
+    <name>music_file</name>
+    <message>
+        <source>no file named</source>
+        <translation>keine Datei angegeben</translation>
+    </message>
+    <message>
+        <source>its name holds a line break, which the alert file cannot keep</source>
+        <translation>ihr Name enthält einen Zeilenumbruch, den die Erinnerungsdatei nicht aufnehmen kann</translation>
+    </message>
+    <message>
+        <source>not an absolute path</source>
+        <translation>kein absoluter Pfad</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>keine solche Datei</translation>
+    </message>
+    <message>
+        <source>a folder, not a music file</source>
+        <translation>ein Ordner, keine Musikdatei</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>kann nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
     <name>repeat_texts</name>
     <message>
         <source>Never</source>
@@ -429,6 +593,33 @@ Die Datei bleibt, wie sie ist. Bis sie gelesen werden kann, kommen Erinnerungen 
     <message>
         <source> (every year)</source>
         <translation> (jährlich)</translation>
+    </message>
+</context>
+<context>
+    <name>when_text</name>
+    <message>
+        <source>an hour alone needs am or pm (9pm) or minutes (9:00)</source>
+        <translation>eine Stunde allein braucht am oder pm (9pm) oder Minuten (9:00)</translation>
+    </message>
+    <message>
+        <source>there is no such time of day</source>
+        <translation>diese Uhrzeit gibt es nicht</translation>
+    </message>
+    <message>
+        <source>there is no such date</source>
+        <translation>dieses Datum gibt es nicht</translation>
+    </message>
+    <message>
+        <source>that moment has passed</source>
+        <translation>dieser Zeitpunkt ist vorbei</translation>
+    </message>
+    <message>
+        <source>a date needs a time of day (2026-12-24 18:30)</source>
+        <translation>ein Datum braucht eine Uhrzeit (2026-12-24 18:30)</translation>
+    </message>
+    <message>
+        <source>not a time of day (9:00, 18:30:15, 9:00 PM, 9pm) or a date and a time (2026-12-24 18:30)</source>
+        <translation>keine Uhrzeit (9:00, 18:30:15, 9:00 PM, 9pm) und kein Datum mit Uhrzeit (2026-12-24 18:30)</translation>
     </message>
 </context>
 </TS>

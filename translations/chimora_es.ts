@@ -385,6 +385,170 @@ Se deja tal como está. Hasta que se pueda leer, los recordatorios suenan una so
     </message>
 </context>
 <context>
+    <name>command_line</name>
+    <message>
+        <source>Adds an alert at WHEN: a time of day (9:00, 18:30:15, &quot;9:00 PM&quot;, 9pm), today if still ahead, else tomorrow; or a date and a time (&quot;2026-12-24 18:30&quot;, &quot;12-24-2026 6:30:00 PM&quot;).</source>
+        <translation>Añade un recordatorio a la HORA indicada: una hora del día (9:00, 18:30:15, &quot;9:00 PM&quot;, 9pm), hoy si aún no ha pasado, si no mañana; o una fecha y una hora (&quot;2026-12-24 18:30&quot;, &quot;12-24-2026 6:30:00 PM&quot;).</translation>
+    </message>
+    <message>
+        <source>WHEN</source>
+        <translation>HORA</translation>
+    </message>
+    <message>
+        <source>Adds an alert DURATION from now: 90s, 10m, 1h30m, 2d.</source>
+        <translation>Añade un recordatorio dentro de DURACIÓN: 90s, 10m, 1h30m, 2d.</translation>
+    </message>
+    <message>
+        <source>DURATION</source>
+        <translation>DURACIÓN</translation>
+    </message>
+    <message>
+        <source>With --at or --in: the music file the reminder plays.</source>
+        <translation>Con --at o --in: el archivo de música que reproduce el recordatorio.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>ARCHIVO</translation>
+    </message>
+    <message>
+        <source>Prints the pending alerts, one a line, in the order of the list.</source>
+        <translation>Muestra los recordatorios pendientes, uno por línea, en el orden de la lista.</translation>
+    </message>
+    <message>
+        <source>Brings the list of alerts to the screen.</source>
+        <translation>Muestra en pantalla la lista de recordatorios.</translation>
+    </message>
+    <message>
+        <source>Opens the Add Alert window.</source>
+        <translation>Abre la ventana «Añadir recordatorio».</translation>
+    </message>
+    <message>
+        <source>Ends the running Chimora, its alerts saved.</source>
+        <translation>Cierra el Chimora en ejecución, con sus recordatorios guardados.</translation>
+    </message>
+    <message>
+        <source>Prints this help.</source>
+        <translation>Muestra esta ayuda.</translation>
+    </message>
+    <message>
+        <source>Prints Chimora&apos;s version.</source>
+        <translation>Muestra la versión de Chimora.</translation>
+    </message>
+    <message>
+        <source>Chimora keeps one-shot alerts and shows each at its moment. Without options it starts in the system tray.</source>
+        <translation>Chimora guarda recordatorios únicos y muestra cada uno en su momento. Sin opciones, se inicia en la bandeja del sistema.</translation>
+    </message>
+    <message>
+        <source>With --at or --in: the alert&apos;s text; its words are joined by one blank.</source>
+        <translation>Con --at o --in: el texto del recordatorio; sus palabras se unen con un espacio.</translation>
+    </message>
+    <message>
+        <source>[TEXT...]</source>
+        <translation>[TEXTO...]</translation>
+    </message>
+    <message>
+        <source>one command at a time: --at, --in, --list, --show, --new-alert or --quit</source>
+        <translation>una sola orden a la vez: --at, --in, --list, --show, --new-alert o --quit</translation>
+    </message>
+    <message>
+        <source>--music goes with --at or --in</source>
+        <translation>--music va con --at o --in</translation>
+    </message>
+    <message>
+        <source>%1 takes no text: %2</source>
+        <translation>%1 no admite texto: %2</translation>
+    </message>
+    <message>
+        <source>unknown argument %1; an alert&apos;s text follows --at WHEN or --in DURATION</source>
+        <translation>argumento desconocido %1; el texto de un recordatorio va después de --at HORA o --in DURACIÓN</translation>
+    </message>
+    <message>
+        <source>%1: further ahead than the year 9999</source>
+        <translation>%1: más allá del año 9999</translation>
+    </message>
+    <message>
+        <source>no text for the alert after %1</source>
+        <translation>no hay texto para el recordatorio después de %1</translation>
+    </message>
+    <message>
+        <source>the alert&apos;s text holds a line break, which the alert file cannot keep</source>
+        <translation>el texto del recordatorio contiene un salto de línea, que el archivo de recordatorios no puede guardar</translation>
+    </message>
+</context>
+<context>
+    <name>command_runner</name>
+    <message>
+        <source>Chimora is already running for %1, but it does not answer, so it cannot be brought to the screen.</source>
+        <translation>Chimora ya se está ejecutando para %1, pero no responde, así que no se puede mostrar en pantalla.</translation>
+    </message>
+    <message>
+        <source>the alert&apos;s text is too long</source>
+        <translation>el texto del recordatorio es demasiado largo</translation>
+    </message>
+    <message>
+        <source>Chimora could not be started.</source>
+        <translation>No se pudo iniciar Chimora.</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>no se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>Chimora is not running.</source>
+        <translation>Chimora no se está ejecutando.</translation>
+    </message>
+    <message>
+        <source>Chimora has saved its alerts but has not ended yet.</source>
+        <translation>Chimora ha guardado sus recordatorios pero aún no se ha cerrado.</translation>
+    </message>
+    <message>
+        <source>the running Chimora gave an answer this one does not understand; it may be another version.</source>
+        <translation>el Chimora en ejecución dio una respuesta que este no entiende; puede que sea otra versión.</translation>
+    </message>
+</context>
+<context>
+    <name>duration_text</name>
+    <message>
+        <source>not a duration (90s, 10m, 1h30m, 2d)</source>
+        <translation>no es una duración (90s, 10m, 1h30m, 2d)</translation>
+    </message>
+    <message>
+        <source>a duration of nothing</source>
+        <translation>una duración nula</translation>
+    </message>
+</context>
+<context>
+    <name>music_file</name>
+    <message>
+        <source>no file named</source>
+        <translation>no se indicó ningún archivo</translation>
+    </message>
+    <message>
+        <source>its name holds a line break, which the alert file cannot keep</source>
+        <translation>su nombre contiene un salto de línea, que el archivo de recordatorios no puede guardar</translation>
+    </message>
+    <message>
+        <source>not an absolute path</source>
+        <translation>no es una ruta absoluta</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>no existe ese archivo</translation>
+    </message>
+    <message>
+        <source>a folder, not a music file</source>
+        <translation>una carpeta, no un archivo de música</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>no se puede leer</translation>
+    </message>
+</context>
+<context>
     <name>repeat_texts</name>
     <message>
         <source>Never</source>
@@ -429,6 +593,33 @@ Se deja tal como está. Hasta que se pueda leer, los recordatorios suenan una so
     <message>
         <source> (every year)</source>
         <translation> (anual)</translation>
+    </message>
+</context>
+<context>
+    <name>when_text</name>
+    <message>
+        <source>an hour alone needs am or pm (9pm) or minutes (9:00)</source>
+        <translation>una hora sola necesita am o pm (9pm) o minutos (9:00)</translation>
+    </message>
+    <message>
+        <source>there is no such time of day</source>
+        <translation>esa hora del día no existe</translation>
+    </message>
+    <message>
+        <source>there is no such date</source>
+        <translation>esa fecha no existe</translation>
+    </message>
+    <message>
+        <source>that moment has passed</source>
+        <translation>ese momento ya ha pasado</translation>
+    </message>
+    <message>
+        <source>a date needs a time of day (2026-12-24 18:30)</source>
+        <translation>una fecha necesita una hora del día (2026-12-24 18:30)</translation>
+    </message>
+    <message>
+        <source>not a time of day (9:00, 18:30:15, 9:00 PM, 9pm) or a date and a time (2026-12-24 18:30)</source>
+        <translation>no es una hora del día (9:00, 18:30:15, 9:00 PM, 9pm) ni una fecha y una hora (2026-12-24 18:30)</translation>
     </message>
 </context>
 </TS>

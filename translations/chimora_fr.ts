@@ -385,6 +385,170 @@ Le fichier reste tel quel. Tant qu&apos;il ne peut pas être lu, les rappels ne 
     </message>
 </context>
 <context>
+    <name>command_line</name>
+    <message>
+        <source>Adds an alert at WHEN: a time of day (9:00, 18:30:15, &quot;9:00 PM&quot;, 9pm), today if still ahead, else tomorrow; or a date and a time (&quot;2026-12-24 18:30&quot;, &quot;12-24-2026 6:30:00 PM&quot;).</source>
+        <translation>Ajoute un rappel à MOMENT&#xa0;: une heure (9:00, 18:30:15, &quot;9:00 PM&quot;, 9pm), aujourd&apos;hui si elle est encore à venir, sinon demain&#xa0;; ou une date et une heure (&quot;2026-12-24 18:30&quot;, &quot;12-24-2026 6:30:00 PM&quot;).</translation>
+    </message>
+    <message>
+        <source>WHEN</source>
+        <translation>MOMENT</translation>
+    </message>
+    <message>
+        <source>Adds an alert DURATION from now: 90s, 10m, 1h30m, 2d.</source>
+        <translation>Ajoute un rappel dans DURÉE à partir de maintenant&#xa0;: 90s, 10m, 1h30m, 2d.</translation>
+    </message>
+    <message>
+        <source>DURATION</source>
+        <translation>DURÉE</translation>
+    </message>
+    <message>
+        <source>With --at or --in: the music file the reminder plays.</source>
+        <translation>Avec --at ou --in&#xa0;: le fichier musical que joue le rappel.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FICHIER</translation>
+    </message>
+    <message>
+        <source>Prints the pending alerts, one a line, in the order of the list.</source>
+        <translation>Affiche les rappels en attente, un par ligne, dans l&apos;ordre de la liste.</translation>
+    </message>
+    <message>
+        <source>Brings the list of alerts to the screen.</source>
+        <translation>Affiche la liste des rappels à l&apos;écran.</translation>
+    </message>
+    <message>
+        <source>Opens the Add Alert window.</source>
+        <translation>Ouvre la fenêtre «&#xa0;Ajouter un rappel&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Ends the running Chimora, its alerts saved.</source>
+        <translation>Arrête le Chimora en cours, ses rappels enregistrés.</translation>
+    </message>
+    <message>
+        <source>Prints this help.</source>
+        <translation>Affiche cette aide.</translation>
+    </message>
+    <message>
+        <source>Prints Chimora&apos;s version.</source>
+        <translation>Affiche la version de Chimora.</translation>
+    </message>
+    <message>
+        <source>Chimora keeps one-shot alerts and shows each at its moment. Without options it starts in the system tray.</source>
+        <translation>Chimora garde des rappels ponctuels et affiche chacun à son moment. Sans option, il démarre dans la zone de notification.</translation>
+    </message>
+    <message>
+        <source>With --at or --in: the alert&apos;s text; its words are joined by one blank.</source>
+        <translation>Avec --at ou --in&#xa0;: le texte du rappel&#xa0;; ses mots sont joints par une espace.</translation>
+    </message>
+    <message>
+        <source>[TEXT...]</source>
+        <translation>[TEXTE...]</translation>
+    </message>
+    <message>
+        <source>one command at a time: --at, --in, --list, --show, --new-alert or --quit</source>
+        <translation>une seule commande à la fois&#xa0;: --at, --in, --list, --show, --new-alert ou --quit</translation>
+    </message>
+    <message>
+        <source>--music goes with --at or --in</source>
+        <translation>--music va avec --at ou --in</translation>
+    </message>
+    <message>
+        <source>%1 takes no text: %2</source>
+        <translation>%1 ne prend pas de texte&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>unknown argument %1; an alert&apos;s text follows --at WHEN or --in DURATION</source>
+        <translation>argument inconnu %1&#xa0;; le texte d&apos;un rappel suit --at MOMENT ou --in DURÉE</translation>
+    </message>
+    <message>
+        <source>%1: further ahead than the year 9999</source>
+        <translation>%1&#xa0;: au-delà de l&apos;an 9999</translation>
+    </message>
+    <message>
+        <source>no text for the alert after %1</source>
+        <translation>pas de texte pour le rappel après %1</translation>
+    </message>
+    <message>
+        <source>the alert&apos;s text holds a line break, which the alert file cannot keep</source>
+        <translation>le texte du rappel contient un saut de ligne, que le fichier des rappels ne peut pas garder</translation>
+    </message>
+</context>
+<context>
+    <name>command_runner</name>
+    <message>
+        <source>Chimora is already running for %1, but it does not answer, so it cannot be brought to the screen.</source>
+        <translation>Chimora est déjà lancé pour %1, mais il ne répond pas&#xa0;: il ne peut donc pas être affiché à l&apos;écran.</translation>
+    </message>
+    <message>
+        <source>the alert&apos;s text is too long</source>
+        <translation>le texte du rappel est trop long</translation>
+    </message>
+    <message>
+        <source>Chimora could not be started.</source>
+        <translation>Chimora n&apos;a pas pu être lancé.</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>impossible de lire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Chimora is not running.</source>
+        <translation>Chimora n&apos;est pas lancé.</translation>
+    </message>
+    <message>
+        <source>Chimora has saved its alerts but has not ended yet.</source>
+        <translation>Chimora a enregistré ses rappels mais ne s&apos;est pas encore arrêté.</translation>
+    </message>
+    <message>
+        <source>the running Chimora gave an answer this one does not understand; it may be another version.</source>
+        <translation>le Chimora en cours a donné une réponse que celui-ci ne comprend pas&#xa0;; c&apos;est peut-être une autre version.</translation>
+    </message>
+</context>
+<context>
+    <name>duration_text</name>
+    <message>
+        <source>not a duration (90s, 10m, 1h30m, 2d)</source>
+        <translation>pas une durée (90s, 10m, 1h30m, 2d)</translation>
+    </message>
+    <message>
+        <source>a duration of nothing</source>
+        <translation>une durée nulle</translation>
+    </message>
+</context>
+<context>
+    <name>music_file</name>
+    <message>
+        <source>no file named</source>
+        <translation>aucun fichier indiqué</translation>
+    </message>
+    <message>
+        <source>its name holds a line break, which the alert file cannot keep</source>
+        <translation>son nom contient un saut de ligne, que le fichier des rappels ne peut pas garder</translation>
+    </message>
+    <message>
+        <source>not an absolute path</source>
+        <translation>pas un chemin absolu</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>fichier introuvable</translation>
+    </message>
+    <message>
+        <source>a folder, not a music file</source>
+        <translation>un dossier, pas un fichier musical</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>illisible</translation>
+    </message>
+</context>
+<context>
     <name>repeat_texts</name>
     <message>
         <source>Never</source>
@@ -429,6 +593,33 @@ Le fichier reste tel quel. Tant qu&apos;il ne peut pas être lu, les rappels ne 
     <message>
         <source> (every year)</source>
         <translation> (annuel)</translation>
+    </message>
+</context>
+<context>
+    <name>when_text</name>
+    <message>
+        <source>an hour alone needs am or pm (9pm) or minutes (9:00)</source>
+        <translation>une heure seule demande am ou pm (9pm) ou des minutes (9:00)</translation>
+    </message>
+    <message>
+        <source>there is no such time of day</source>
+        <translation>cette heure n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>there is no such date</source>
+        <translation>cette date n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>that moment has passed</source>
+        <translation>ce moment est passé</translation>
+    </message>
+    <message>
+        <source>a date needs a time of day (2026-12-24 18:30)</source>
+        <translation>une date demande une heure (2026-12-24 18:30)</translation>
+    </message>
+    <message>
+        <source>not a time of day (9:00, 18:30:15, 9:00 PM, 9pm) or a date and a time (2026-12-24 18:30)</source>
+        <translation>ni une heure (9:00, 18:30:15, 9:00 PM, 9pm) ni une date et une heure (2026-12-24 18:30)</translation>
     </message>
 </context>
 </TS>

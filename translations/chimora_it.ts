@@ -385,6 +385,170 @@ Viene lasciato così com&apos;è. Finché non sarà leggibile, i promemoria suon
     </message>
 </context>
 <context>
+    <name>command_line</name>
+    <message>
+        <source>Adds an alert at WHEN: a time of day (9:00, 18:30:15, &quot;9:00 PM&quot;, 9pm), today if still ahead, else tomorrow; or a date and a time (&quot;2026-12-24 18:30&quot;, &quot;12-24-2026 6:30:00 PM&quot;).</source>
+        <translation>Aggiunge un promemoria a QUANDO: un&apos;ora del giorno (9:00, 18:30:15, &quot;9:00 PM&quot;, 9pm), oggi se ancora da venire, altrimenti domani; oppure una data e un&apos;ora (&quot;2026-12-24 18:30&quot;, &quot;12-24-2026 6:30:00 PM&quot;).</translation>
+    </message>
+    <message>
+        <source>WHEN</source>
+        <translation>QUANDO</translation>
+    </message>
+    <message>
+        <source>Adds an alert DURATION from now: 90s, 10m, 1h30m, 2d.</source>
+        <translation>Aggiunge un promemoria tra DURATA da adesso: 90s, 10m, 1h30m, 2d.</translation>
+    </message>
+    <message>
+        <source>DURATION</source>
+        <translation>DURATA</translation>
+    </message>
+    <message>
+        <source>With --at or --in: the music file the reminder plays.</source>
+        <translation>Con --at o --in: il file musicale che il promemoria riproduce.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>Prints the pending alerts, one a line, in the order of the list.</source>
+        <translation>Stampa i promemoria in sospeso, uno per riga, nell&apos;ordine dell&apos;elenco.</translation>
+    </message>
+    <message>
+        <source>Brings the list of alerts to the screen.</source>
+        <translation>Porta sullo schermo l&apos;elenco dei promemoria.</translation>
+    </message>
+    <message>
+        <source>Opens the Add Alert window.</source>
+        <translation>Apre la finestra «Aggiungi promemoria».</translation>
+    </message>
+    <message>
+        <source>Ends the running Chimora, its alerts saved.</source>
+        <translation>Chiude il Chimora in esecuzione, con i promemoria salvati.</translation>
+    </message>
+    <message>
+        <source>Prints this help.</source>
+        <translation>Stampa questo aiuto.</translation>
+    </message>
+    <message>
+        <source>Prints Chimora&apos;s version.</source>
+        <translation>Stampa la versione di Chimora.</translation>
+    </message>
+    <message>
+        <source>Chimora keeps one-shot alerts and shows each at its moment. Without options it starts in the system tray.</source>
+        <translation>Chimora conserva promemoria singoli e mostra ciascuno al suo momento. Senza opzioni si avvia nell&apos;area di notifica.</translation>
+    </message>
+    <message>
+        <source>With --at or --in: the alert&apos;s text; its words are joined by one blank.</source>
+        <translation>Con --at o --in: il testo del promemoria; le sue parole sono unite da uno spazio.</translation>
+    </message>
+    <message>
+        <source>[TEXT...]</source>
+        <translation>[TESTO...]</translation>
+    </message>
+    <message>
+        <source>one command at a time: --at, --in, --list, --show, --new-alert or --quit</source>
+        <translation>un solo comando alla volta: --at, --in, --list, --show, --new-alert o --quit</translation>
+    </message>
+    <message>
+        <source>--music goes with --at or --in</source>
+        <translation>--music va con --at o --in</translation>
+    </message>
+    <message>
+        <source>%1 takes no text: %2</source>
+        <translation>%1 non accetta testo: %2</translation>
+    </message>
+    <message>
+        <source>unknown argument %1; an alert&apos;s text follows --at WHEN or --in DURATION</source>
+        <translation>argomento sconosciuto %1; il testo di un promemoria segue --at QUANDO o --in DURATA</translation>
+    </message>
+    <message>
+        <source>%1: further ahead than the year 9999</source>
+        <translation>%1: oltre l&apos;anno 9999</translation>
+    </message>
+    <message>
+        <source>no text for the alert after %1</source>
+        <translation>nessun testo per il promemoria dopo %1</translation>
+    </message>
+    <message>
+        <source>the alert&apos;s text holds a line break, which the alert file cannot keep</source>
+        <translation>il testo del promemoria contiene un a capo, che il file dei promemoria non può conservare</translation>
+    </message>
+</context>
+<context>
+    <name>command_runner</name>
+    <message>
+        <source>Chimora is already running for %1, but it does not answer, so it cannot be brought to the screen.</source>
+        <translation>Chimora è già in esecuzione per %1, ma non risponde, quindi non può essere portato sullo schermo.</translation>
+    </message>
+    <message>
+        <source>the alert&apos;s text is too long</source>
+        <translation>il testo del promemoria è troppo lungo</translation>
+    </message>
+    <message>
+        <source>Chimora could not be started.</source>
+        <translation>Impossibile avviare Chimora.</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>impossibile leggere %1: %2</translation>
+    </message>
+    <message>
+        <source>Chimora is not running.</source>
+        <translation>Chimora non è in esecuzione.</translation>
+    </message>
+    <message>
+        <source>Chimora has saved its alerts but has not ended yet.</source>
+        <translation>Chimora ha salvato i promemoria ma non si è ancora chiuso.</translation>
+    </message>
+    <message>
+        <source>the running Chimora gave an answer this one does not understand; it may be another version.</source>
+        <translation>il Chimora in esecuzione ha dato una risposta che questo non capisce; potrebbe essere un&apos;altra versione.</translation>
+    </message>
+</context>
+<context>
+    <name>duration_text</name>
+    <message>
+        <source>not a duration (90s, 10m, 1h30m, 2d)</source>
+        <translation>non è una durata (90s, 10m, 1h30m, 2d)</translation>
+    </message>
+    <message>
+        <source>a duration of nothing</source>
+        <translation>una durata nulla</translation>
+    </message>
+</context>
+<context>
+    <name>music_file</name>
+    <message>
+        <source>no file named</source>
+        <translation>nessun file indicato</translation>
+    </message>
+    <message>
+        <source>its name holds a line break, which the alert file cannot keep</source>
+        <translation>il suo nome contiene un a capo, che il file dei promemoria non può conservare</translation>
+    </message>
+    <message>
+        <source>not an absolute path</source>
+        <translation>non è un percorso assoluto</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>file inesistente</translation>
+    </message>
+    <message>
+        <source>a folder, not a music file</source>
+        <translation>una cartella, non un file musicale</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>impossibile da leggere</translation>
+    </message>
+</context>
+<context>
     <name>repeat_texts</name>
     <message>
         <source>Never</source>
@@ -429,6 +593,33 @@ Viene lasciato così com&apos;è. Finché non sarà leggibile, i promemoria suon
     <message>
         <source> (every year)</source>
         <translation> (ogni anno)</translation>
+    </message>
+</context>
+<context>
+    <name>when_text</name>
+    <message>
+        <source>an hour alone needs am or pm (9pm) or minutes (9:00)</source>
+        <translation>un&apos;ora da sola richiede am o pm (9pm) o i minuti (9:00)</translation>
+    </message>
+    <message>
+        <source>there is no such time of day</source>
+        <translation>quest&apos;ora del giorno non esiste</translation>
+    </message>
+    <message>
+        <source>there is no such date</source>
+        <translation>questa data non esiste</translation>
+    </message>
+    <message>
+        <source>that moment has passed</source>
+        <translation>quel momento è passato</translation>
+    </message>
+    <message>
+        <source>a date needs a time of day (2026-12-24 18:30)</source>
+        <translation>una data richiede un&apos;ora del giorno (2026-12-24 18:30)</translation>
+    </message>
+    <message>
+        <source>not a time of day (9:00, 18:30:15, 9:00 PM, 9pm) or a date and a time (2026-12-24 18:30)</source>
+        <translation>non è un&apos;ora del giorno (9:00, 18:30:15, 9:00 PM, 9pm) né una data con un&apos;ora (2026-12-24 18:30)</translation>
     </message>
 </context>
 </TS>

@@ -385,6 +385,170 @@ Het bestand blijft zoals het is. Tot het kan worden gelezen, gaan herinneringen 
     </message>
 </context>
 <context>
+    <name>command_line</name>
+    <message>
+        <source>Adds an alert at WHEN: a time of day (9:00, 18:30:15, &quot;9:00 PM&quot;, 9pm), today if still ahead, else tomorrow; or a date and a time (&quot;2026-12-24 18:30&quot;, &quot;12-24-2026 6:30:00 PM&quot;).</source>
+        <translation>Voegt een herinnering toe op WANNEER: een tijdstip (9:00, 18:30:15, &quot;9:00 PM&quot;, 9pm), vandaag als het nog moet komen, anders morgen; of een datum met een tijdstip (&quot;2026-12-24 18:30&quot;, &quot;12-24-2026 6:30:00 PM&quot;).</translation>
+    </message>
+    <message>
+        <source>WHEN</source>
+        <translation>WANNEER</translation>
+    </message>
+    <message>
+        <source>Adds an alert DURATION from now: 90s, 10m, 1h30m, 2d.</source>
+        <translation>Voegt een herinnering toe over DUUR vanaf nu: 90s, 10m, 1h30m, 2d.</translation>
+    </message>
+    <message>
+        <source>DURATION</source>
+        <translation>DUUR</translation>
+    </message>
+    <message>
+        <source>With --at or --in: the music file the reminder plays.</source>
+        <translation>Met --at of --in: het muziekbestand dat de herinnering afspeelt.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>BESTAND</translation>
+    </message>
+    <message>
+        <source>Prints the pending alerts, one a line, in the order of the list.</source>
+        <translation>Toont de openstaande herinneringen, één per regel, in de volgorde van de lijst.</translation>
+    </message>
+    <message>
+        <source>Brings the list of alerts to the screen.</source>
+        <translation>Haalt de lijst met herinneringen op het scherm.</translation>
+    </message>
+    <message>
+        <source>Opens the Add Alert window.</source>
+        <translation>Opent het venster &quot;Herinnering toevoegen&quot;.</translation>
+    </message>
+    <message>
+        <source>Ends the running Chimora, its alerts saved.</source>
+        <translation>Sluit de draaiende Chimora af, met de herinneringen opgeslagen.</translation>
+    </message>
+    <message>
+        <source>Prints this help.</source>
+        <translation>Toont deze hulp.</translation>
+    </message>
+    <message>
+        <source>Prints Chimora&apos;s version.</source>
+        <translation>Toont de versie van Chimora.</translation>
+    </message>
+    <message>
+        <source>Chimora keeps one-shot alerts and shows each at its moment. Without options it starts in the system tray.</source>
+        <translation>Chimora bewaart eenmalige herinneringen en toont elke op haar moment. Zonder opties start het in het systeemvak.</translation>
+    </message>
+    <message>
+        <source>With --at or --in: the alert&apos;s text; its words are joined by one blank.</source>
+        <translation>Met --at of --in: de tekst van de herinnering; de woorden worden met één spatie verbonden.</translation>
+    </message>
+    <message>
+        <source>[TEXT...]</source>
+        <translation>[TEKST...]</translation>
+    </message>
+    <message>
+        <source>one command at a time: --at, --in, --list, --show, --new-alert or --quit</source>
+        <translation>één opdracht tegelijk: --at, --in, --list, --show, --new-alert of --quit</translation>
+    </message>
+    <message>
+        <source>--music goes with --at or --in</source>
+        <translation>--music hoort bij --at of --in</translation>
+    </message>
+    <message>
+        <source>%1 takes no text: %2</source>
+        <translation>%1 neemt geen tekst: %2</translation>
+    </message>
+    <message>
+        <source>unknown argument %1; an alert&apos;s text follows --at WHEN or --in DURATION</source>
+        <translation>onbekend argument %1; de tekst van een herinnering volgt op --at WANNEER of --in DUUR</translation>
+    </message>
+    <message>
+        <source>%1: further ahead than the year 9999</source>
+        <translation>%1: verder weg dan het jaar 9999</translation>
+    </message>
+    <message>
+        <source>no text for the alert after %1</source>
+        <translation>geen tekst voor de herinnering na %1</translation>
+    </message>
+    <message>
+        <source>the alert&apos;s text holds a line break, which the alert file cannot keep</source>
+        <translation>de tekst van de herinnering bevat een regeleinde, dat het herinneringsbestand niet kan bewaren</translation>
+    </message>
+</context>
+<context>
+    <name>command_runner</name>
+    <message>
+        <source>Chimora is already running for %1, but it does not answer, so it cannot be brought to the screen.</source>
+        <translation>Chimora draait al voor %1, maar reageert niet en kan daarom niet op het scherm worden gebracht.</translation>
+    </message>
+    <message>
+        <source>the alert&apos;s text is too long</source>
+        <translation>de tekst van de herinnering is te lang</translation>
+    </message>
+    <message>
+        <source>Chimora could not be started.</source>
+        <translation>Chimora kon niet worden gestart.</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>kan %1 niet lezen: %2</translation>
+    </message>
+    <message>
+        <source>Chimora is not running.</source>
+        <translation>Chimora draait niet.</translation>
+    </message>
+    <message>
+        <source>Chimora has saved its alerts but has not ended yet.</source>
+        <translation>Chimora heeft de herinneringen opgeslagen, maar is nog niet afgesloten.</translation>
+    </message>
+    <message>
+        <source>the running Chimora gave an answer this one does not understand; it may be another version.</source>
+        <translation>de draaiende Chimora gaf een antwoord dat deze niet begrijpt; misschien is het een andere versie.</translation>
+    </message>
+</context>
+<context>
+    <name>duration_text</name>
+    <message>
+        <source>not a duration (90s, 10m, 1h30m, 2d)</source>
+        <translation>geen duur (90s, 10m, 1h30m, 2d)</translation>
+    </message>
+    <message>
+        <source>a duration of nothing</source>
+        <translation>een duur van niets</translation>
+    </message>
+</context>
+<context>
+    <name>music_file</name>
+    <message>
+        <source>no file named</source>
+        <translation>geen bestand opgegeven</translation>
+    </message>
+    <message>
+        <source>its name holds a line break, which the alert file cannot keep</source>
+        <translation>de naam bevat een regeleinde, dat het herinneringsbestand niet kan bewaren</translation>
+    </message>
+    <message>
+        <source>not an absolute path</source>
+        <translation>geen absoluut pad</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>bestand bestaat niet</translation>
+    </message>
+    <message>
+        <source>a folder, not a music file</source>
+        <translation>een map, geen muziekbestand</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>kan niet worden gelezen</translation>
+    </message>
+</context>
+<context>
     <name>repeat_texts</name>
     <message>
         <source>Never</source>
@@ -429,6 +593,33 @@ Het bestand blijft zoals het is. Tot het kan worden gelezen, gaan herinneringen 
     <message>
         <source> (every year)</source>
         <translation> (elk jaar)</translation>
+    </message>
+</context>
+<context>
+    <name>when_text</name>
+    <message>
+        <source>an hour alone needs am or pm (9pm) or minutes (9:00)</source>
+        <translation>een uur alleen heeft am of pm (9pm) of minuten (9:00) nodig</translation>
+    </message>
+    <message>
+        <source>there is no such time of day</source>
+        <translation>dat tijdstip bestaat niet</translation>
+    </message>
+    <message>
+        <source>there is no such date</source>
+        <translation>die datum bestaat niet</translation>
+    </message>
+    <message>
+        <source>that moment has passed</source>
+        <translation>dat moment is voorbij</translation>
+    </message>
+    <message>
+        <source>a date needs a time of day (2026-12-24 18:30)</source>
+        <translation>een datum heeft een tijdstip nodig (2026-12-24 18:30)</translation>
+    </message>
+    <message>
+        <source>not a time of day (9:00, 18:30:15, 9:00 PM, 9pm) or a date and a time (2026-12-24 18:30)</source>
+        <translation>geen tijdstip (9:00, 18:30:15, 9:00 PM, 9pm) en geen datum met tijdstip (2026-12-24 18:30)</translation>
     </message>
 </context>
 </TS>

@@ -387,6 +387,170 @@ Plik %1 pozostaje bez zmian i nie jest już odczytywany.</translation>
     </message>
 </context>
 <context>
+    <name>command_line</name>
+    <message>
+        <source>Adds an alert at WHEN: a time of day (9:00, 18:30:15, &quot;9:00 PM&quot;, 9pm), today if still ahead, else tomorrow; or a date and a time (&quot;2026-12-24 18:30&quot;, &quot;12-24-2026 6:30:00 PM&quot;).</source>
+        <translation>Dodaje przypomnienie na KIEDY: godzinę (9:00, 18:30:15, &quot;9:00 PM&quot;, 9pm), dziś, jeśli jeszcze nie minęła, w przeciwnym razie jutro; albo datę i godzinę (&quot;2026-12-24 18:30&quot;, &quot;12-24-2026 6:30:00 PM&quot;).</translation>
+    </message>
+    <message>
+        <source>WHEN</source>
+        <translation>KIEDY</translation>
+    </message>
+    <message>
+        <source>Adds an alert DURATION from now: 90s, 10m, 1h30m, 2d.</source>
+        <translation>Dodaje przypomnienie za CZAS od teraz: 90s, 10m, 1h30m, 2d.</translation>
+    </message>
+    <message>
+        <source>DURATION</source>
+        <translation>CZAS</translation>
+    </message>
+    <message>
+        <source>With --at or --in: the music file the reminder plays.</source>
+        <translation>Z --at lub --in: plik muzyczny odtwarzany przez przypomnienie.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>PLIK</translation>
+    </message>
+    <message>
+        <source>Prints the pending alerts, one a line, in the order of the list.</source>
+        <translation>Wypisuje oczekujące przypomnienia, po jednym w wierszu, w kolejności listy.</translation>
+    </message>
+    <message>
+        <source>Brings the list of alerts to the screen.</source>
+        <translation>Przywołuje listę przypomnień na ekran.</translation>
+    </message>
+    <message>
+        <source>Opens the Add Alert window.</source>
+        <translation>Otwiera okno „Dodaj przypomnienie”.</translation>
+    </message>
+    <message>
+        <source>Ends the running Chimora, its alerts saved.</source>
+        <translation>Kończy działającą Chimorę, z zapisanymi przypomnieniami.</translation>
+    </message>
+    <message>
+        <source>Prints this help.</source>
+        <translation>Wypisuje tę pomoc.</translation>
+    </message>
+    <message>
+        <source>Prints Chimora&apos;s version.</source>
+        <translation>Wypisuje wersję Chimory.</translation>
+    </message>
+    <message>
+        <source>Chimora keeps one-shot alerts and shows each at its moment. Without options it starts in the system tray.</source>
+        <translation>Chimora przechowuje jednorazowe przypomnienia i pokazuje każde w jego porze. Bez opcji uruchamia się w zasobniku systemowym.</translation>
+    </message>
+    <message>
+        <source>With --at or --in: the alert&apos;s text; its words are joined by one blank.</source>
+        <translation>Z --at lub --in: tekst przypomnienia; jego słowa są łączone jedną spacją.</translation>
+    </message>
+    <message>
+        <source>[TEXT...]</source>
+        <translation>[TEKST...]</translation>
+    </message>
+    <message>
+        <source>one command at a time: --at, --in, --list, --show, --new-alert or --quit</source>
+        <translation>tylko jedno polecenie naraz: --at, --in, --list, --show, --new-alert lub --quit</translation>
+    </message>
+    <message>
+        <source>--music goes with --at or --in</source>
+        <translation>--music idzie w parze z --at lub --in</translation>
+    </message>
+    <message>
+        <source>%1 takes no text: %2</source>
+        <translation>%1 nie przyjmuje tekstu: %2</translation>
+    </message>
+    <message>
+        <source>unknown argument %1; an alert&apos;s text follows --at WHEN or --in DURATION</source>
+        <translation>nieznany argument %1; tekst przypomnienia następuje po --at KIEDY lub --in CZAS</translation>
+    </message>
+    <message>
+        <source>%1: further ahead than the year 9999</source>
+        <translation>%1: dalej niż rok 9999</translation>
+    </message>
+    <message>
+        <source>no text for the alert after %1</source>
+        <translation>brak tekstu przypomnienia po %1</translation>
+    </message>
+    <message>
+        <source>the alert&apos;s text holds a line break, which the alert file cannot keep</source>
+        <translation>tekst przypomnienia zawiera znak nowego wiersza, którego plik przypomnień nie może zachować</translation>
+    </message>
+</context>
+<context>
+    <name>command_runner</name>
+    <message>
+        <source>Chimora is already running for %1, but it does not answer, so it cannot be brought to the screen.</source>
+        <translation>Chimora działa już dla %1, ale nie odpowiada, więc nie można przywołać jej na ekran.</translation>
+    </message>
+    <message>
+        <source>the alert&apos;s text is too long</source>
+        <translation>tekst przypomnienia jest za długi</translation>
+    </message>
+    <message>
+        <source>Chimora could not be started.</source>
+        <translation>Nie udało się uruchomić Chimory.</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>nie można odczytać %1: %2</translation>
+    </message>
+    <message>
+        <source>Chimora is not running.</source>
+        <translation>Chimora nie działa.</translation>
+    </message>
+    <message>
+        <source>Chimora has saved its alerts but has not ended yet.</source>
+        <translation>Chimora zapisała przypomnienia, ale jeszcze się nie zakończyła.</translation>
+    </message>
+    <message>
+        <source>the running Chimora gave an answer this one does not understand; it may be another version.</source>
+        <translation>działająca Chimora udzieliła odpowiedzi, której ta nie rozumie; może to inna wersja.</translation>
+    </message>
+</context>
+<context>
+    <name>duration_text</name>
+    <message>
+        <source>not a duration (90s, 10m, 1h30m, 2d)</source>
+        <translation>to nie jest czas trwania (90s, 10m, 1h30m, 2d)</translation>
+    </message>
+    <message>
+        <source>a duration of nothing</source>
+        <translation>zerowy czas trwania</translation>
+    </message>
+</context>
+<context>
+    <name>music_file</name>
+    <message>
+        <source>no file named</source>
+        <translation>nie podano pliku</translation>
+    </message>
+    <message>
+        <source>its name holds a line break, which the alert file cannot keep</source>
+        <translation>jego nazwa zawiera znak nowego wiersza, którego plik przypomnień nie może zachować</translation>
+    </message>
+    <message>
+        <source>not an absolute path</source>
+        <translation>to nie jest ścieżka bezwzględna</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>nie ma takiego pliku</translation>
+    </message>
+    <message>
+        <source>a folder, not a music file</source>
+        <translation>folder, a nie plik muzyczny</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>to nie jest zwykły plik</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>nie można odczytać</translation>
+    </message>
+</context>
+<context>
     <name>repeat_texts</name>
     <message>
         <source>Never</source>
@@ -431,6 +595,33 @@ Plik %1 pozostaje bez zmian i nie jest już odczytywany.</translation>
     <message>
         <source> (every year)</source>
         <translation> (co roku)</translation>
+    </message>
+</context>
+<context>
+    <name>when_text</name>
+    <message>
+        <source>an hour alone needs am or pm (9pm) or minutes (9:00)</source>
+        <translation>sama godzina wymaga am lub pm (9pm) albo minut (9:00)</translation>
+    </message>
+    <message>
+        <source>there is no such time of day</source>
+        <translation>nie ma takiej godziny</translation>
+    </message>
+    <message>
+        <source>there is no such date</source>
+        <translation>nie ma takiej daty</translation>
+    </message>
+    <message>
+        <source>that moment has passed</source>
+        <translation>ta chwila już minęła</translation>
+    </message>
+    <message>
+        <source>a date needs a time of day (2026-12-24 18:30)</source>
+        <translation>data wymaga godziny (2026-12-24 18:30)</translation>
+    </message>
+    <message>
+        <source>not a time of day (9:00, 18:30:15, 9:00 PM, 9pm) or a date and a time (2026-12-24 18:30)</source>
+        <translation>to nie jest godzina (9:00, 18:30:15, 9:00 PM, 9pm) ani data z godziną (2026-12-24 18:30)</translation>
     </message>
 </context>
 </TS>

@@ -385,6 +385,170 @@ Ele fica como está. Até que possa ser lido, os lembretes disparam uma só vez.
     </message>
 </context>
 <context>
+    <name>command_line</name>
+    <message>
+        <source>Adds an alert at WHEN: a time of day (9:00, 18:30:15, &quot;9:00 PM&quot;, 9pm), today if still ahead, else tomorrow; or a date and a time (&quot;2026-12-24 18:30&quot;, &quot;12-24-2026 6:30:00 PM&quot;).</source>
+        <translation>Adiciona um lembrete em QUANDO: um horário (9:00, 18:30:15, &quot;9:00 PM&quot;, 9pm), hoje se ainda não passou, senão amanhã; ou uma data e um horário (&quot;2026-12-24 18:30&quot;, &quot;12-24-2026 6:30:00 PM&quot;).</translation>
+    </message>
+    <message>
+        <source>WHEN</source>
+        <translation>QUANDO</translation>
+    </message>
+    <message>
+        <source>Adds an alert DURATION from now: 90s, 10m, 1h30m, 2d.</source>
+        <translation>Adiciona um lembrete daqui a DURAÇÃO: 90s, 10m, 1h30m, 2d.</translation>
+    </message>
+    <message>
+        <source>DURATION</source>
+        <translation>DURAÇÃO</translation>
+    </message>
+    <message>
+        <source>With --at or --in: the music file the reminder plays.</source>
+        <translation>Com --at ou --in: o arquivo de música que o lembrete toca.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>ARQUIVO</translation>
+    </message>
+    <message>
+        <source>Prints the pending alerts, one a line, in the order of the list.</source>
+        <translation>Mostra os lembretes pendentes, um por linha, na ordem da lista.</translation>
+    </message>
+    <message>
+        <source>Brings the list of alerts to the screen.</source>
+        <translation>Traz a lista de lembretes para a tela.</translation>
+    </message>
+    <message>
+        <source>Opens the Add Alert window.</source>
+        <translation>Abre a janela &quot;Adicionar lembrete&quot;.</translation>
+    </message>
+    <message>
+        <source>Ends the running Chimora, its alerts saved.</source>
+        <translation>Encerra o Chimora em execução, com os lembretes salvos.</translation>
+    </message>
+    <message>
+        <source>Prints this help.</source>
+        <translation>Mostra esta ajuda.</translation>
+    </message>
+    <message>
+        <source>Prints Chimora&apos;s version.</source>
+        <translation>Mostra a versão do Chimora.</translation>
+    </message>
+    <message>
+        <source>Chimora keeps one-shot alerts and shows each at its moment. Without options it starts in the system tray.</source>
+        <translation>O Chimora guarda lembretes únicos e mostra cada um no seu momento. Sem opções, ele inicia na bandeja do sistema.</translation>
+    </message>
+    <message>
+        <source>With --at or --in: the alert&apos;s text; its words are joined by one blank.</source>
+        <translation>Com --at ou --in: o texto do lembrete; as palavras são unidas por um espaço.</translation>
+    </message>
+    <message>
+        <source>[TEXT...]</source>
+        <translation>[TEXTO...]</translation>
+    </message>
+    <message>
+        <source>one command at a time: --at, --in, --list, --show, --new-alert or --quit</source>
+        <translation>um comando por vez: --at, --in, --list, --show, --new-alert ou --quit</translation>
+    </message>
+    <message>
+        <source>--music goes with --at or --in</source>
+        <translation>--music vai com --at ou --in</translation>
+    </message>
+    <message>
+        <source>%1 takes no text: %2</source>
+        <translation>%1 não aceita texto: %2</translation>
+    </message>
+    <message>
+        <source>unknown argument %1; an alert&apos;s text follows --at WHEN or --in DURATION</source>
+        <translation>argumento desconhecido %1; o texto de um lembrete vem depois de --at QUANDO ou --in DURAÇÃO</translation>
+    </message>
+    <message>
+        <source>%1: further ahead than the year 9999</source>
+        <translation>%1: além do ano 9999</translation>
+    </message>
+    <message>
+        <source>no text for the alert after %1</source>
+        <translation>nenhum texto para o lembrete depois de %1</translation>
+    </message>
+    <message>
+        <source>the alert&apos;s text holds a line break, which the alert file cannot keep</source>
+        <translation>o texto do lembrete contém uma quebra de linha, que o arquivo de lembretes não pode guardar</translation>
+    </message>
+</context>
+<context>
+    <name>command_runner</name>
+    <message>
+        <source>Chimora is already running for %1, but it does not answer, so it cannot be brought to the screen.</source>
+        <translation>O Chimora já está em execução para %1, mas não responde, então não pode ser trazido para a tela.</translation>
+    </message>
+    <message>
+        <source>the alert&apos;s text is too long</source>
+        <translation>o texto do lembrete é longo demais</translation>
+    </message>
+    <message>
+        <source>Chimora could not be started.</source>
+        <translation>Não foi possível iniciar o Chimora.</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>não é possível ler %1: %2</translation>
+    </message>
+    <message>
+        <source>Chimora is not running.</source>
+        <translation>O Chimora não está em execução.</translation>
+    </message>
+    <message>
+        <source>Chimora has saved its alerts but has not ended yet.</source>
+        <translation>O Chimora salvou os lembretes, mas ainda não foi encerrado.</translation>
+    </message>
+    <message>
+        <source>the running Chimora gave an answer this one does not understand; it may be another version.</source>
+        <translation>o Chimora em execução deu uma resposta que este não entende; pode ser outra versão.</translation>
+    </message>
+</context>
+<context>
+    <name>duration_text</name>
+    <message>
+        <source>not a duration (90s, 10m, 1h30m, 2d)</source>
+        <translation>não é uma duração (90s, 10m, 1h30m, 2d)</translation>
+    </message>
+    <message>
+        <source>a duration of nothing</source>
+        <translation>uma duração de nada</translation>
+    </message>
+</context>
+<context>
+    <name>music_file</name>
+    <message>
+        <source>no file named</source>
+        <translation>nenhum arquivo indicado</translation>
+    </message>
+    <message>
+        <source>its name holds a line break, which the alert file cannot keep</source>
+        <translation>o nome dele contém uma quebra de linha, que o arquivo de lembretes não pode guardar</translation>
+    </message>
+    <message>
+        <source>not an absolute path</source>
+        <translation>não é um caminho absoluto</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>arquivo inexistente</translation>
+    </message>
+    <message>
+        <source>a folder, not a music file</source>
+        <translation>uma pasta, não um arquivo de música</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>não pode ser lido</translation>
+    </message>
+</context>
+<context>
     <name>repeat_texts</name>
     <message>
         <source>Never</source>
@@ -429,6 +593,33 @@ Ele fica como está. Até que possa ser lido, os lembretes disparam uma só vez.
     <message>
         <source> (every year)</source>
         <translation> (anual)</translation>
+    </message>
+</context>
+<context>
+    <name>when_text</name>
+    <message>
+        <source>an hour alone needs am or pm (9pm) or minutes (9:00)</source>
+        <translation>uma hora sozinha precisa de am ou pm (9pm) ou de minutos (9:00)</translation>
+    </message>
+    <message>
+        <source>there is no such time of day</source>
+        <translation>esse horário não existe</translation>
+    </message>
+    <message>
+        <source>there is no such date</source>
+        <translation>essa data não existe</translation>
+    </message>
+    <message>
+        <source>that moment has passed</source>
+        <translation>esse momento já passou</translation>
+    </message>
+    <message>
+        <source>a date needs a time of day (2026-12-24 18:30)</source>
+        <translation>uma data precisa de um horário (2026-12-24 18:30)</translation>
+    </message>
+    <message>
+        <source>not a time of day (9:00, 18:30:15, 9:00 PM, 9pm) or a date and a time (2026-12-24 18:30)</source>
+        <translation>não é um horário (9:00, 18:30:15, 9:00 PM, 9pm) nem uma data com horário (2026-12-24 18:30)</translation>
     </message>
 </context>
 </TS>
