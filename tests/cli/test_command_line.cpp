@@ -2,11 +2,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <unistd.h>
-
 #include "cli/command_line.h"
 #include "cli/duration_text.h"
 #include "cli/when_text.h"
+#include "support/scratch_user.h"
 
 using chimora::command;
 using chimora::command_line;
@@ -254,8 +253,11 @@ class test_command_line : public QObject {
             << QStringList{"--in", "5m", "--music", "/no/such.wav", "x"} << "no such file";
         QTest::newRow("music a folder")
             << QStringList{"--in", "5m", "--music", "/tmp", "x"} << "folder";
+#ifndef Q_OS_WIN
+        // Windows has no device in the file system to name.
         QTest::newRow("music a device")
             << QStringList{"--in", "5m", "--music", "/dev/null", "x"} << "not a regular file";
+#endif
         QTest::newRow("music empty") << QStringList{"--in", "5m", "--music", "", "x"} << "no file";
     }
     void bad_input() {
@@ -268,9 +270,10 @@ class test_command_line : public QObject {
     }
 
     void unreadable_music() {
-        if (::geteuid() == 0) {
-            QSKIP("root reads every file");
-        }
+#ifdef Q_OS_WIN
+        QSKIP("Qt's permission bits are only the read-only attribute on Windows");
+#endif
+        CHIMORA_RUN_AS_SCRATCH_USER();
         QTemporaryDir dir;
         QFile song(dir.filePath(QStringLiteral("locked.wav")));
         QVERIFY(song.open(QIODevice::WriteOnly));
