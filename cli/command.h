@@ -22,8 +22,10 @@ struct command {
     };
 
     kind what = kind::start;
-    // For add: the alert's four texts as the alert file keeps them.
+    // For add: the alert's four texts as the alert file keeps them, and the word of its repeat
+    // rule (empty for an alert that fires once).
     alert_record alert;
+    QString repeat;
 };
 
 // The exit statuses of a command.

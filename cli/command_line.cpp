@@ -9,6 +9,7 @@
 #include "cli/music_file.h"
 #include "cli/when_text.h"
 #include "schedule/alert_moment.h"
+#include "schedule/repeat_rule.h"
 
 namespace chimora {
 
@@ -39,6 +40,11 @@ struct table {
         QStringLiteral("music"),
         command_line::tr("With --at or --in: the music file the reminder plays."),
         command_line::tr("FILE")};
+    QCommandLineOption repeat{
+        QStringLiteral("repeat"),
+        command_line::tr("With --at or --in: how the alert comes back after it has fired: never, "
+                         "daily, weekdays, weekly, monthly or yearly."),
+        command_line::tr("RULE")};
     QCommandLineOption list{QStringLiteral("list"),
                             command_line::tr("Prints the pending alerts, one a line, in the "
                                              "order of the list.")};
@@ -65,7 +71,7 @@ struct table {
                                                       "words are joined by one blank."),
                                      command_line::tr("[TEXT...]"));
         for (QCommandLineOption* option :
-             {&at, &in, &music, &list, &show, &new_alert, &quit, &help, &version}) {
+             {&at, &in, &music, &repeat, &list, &show, &new_alert, &quit, &help, &version}) {
             parser.addOption(*option);
         }
         background.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -132,9 +138,11 @@ std::optional<command> command_line::parse(const QStringList& arguments, const Q
     QStringList words = t.parser.positionalArguments();
     const bool adds = chosen == &t.at || chosen == &t.in;
     if (!adds) {
-        if (t.parser.isSet(t.music)) {
-            *why = tr("--music goes with --at or --in");
-            return std::nullopt;
+        for (const QCommandLineOption* option : {&t.music, &t.repeat}) {
+            if (t.parser.isSet(*option)) {
+                *why = tr("%1 goes with --at or --in").arg(option_name(*option));
+                return std::nullopt;
+            }
         }
         if (!words.isEmpty()) {
             *why = chosen ? tr("%1 takes no text: %2").arg(option_name(*chosen), words.first())
@@ -194,6 +202,19 @@ std::optional<command> command_line::parse(const QStringList& arguments, const Q
         if (!problem.isEmpty()) {
             *why = QStringLiteral("--music %1: %2").arg(named, problem);
             return std::nullopt;
+        }
+    }
+
+    if (t.parser.isSet(t.repeat)) {
+        const QString word = t.parser.value(t.repeat);
+        const std::optional<repeat_rule> rule = repeat_rule_from_word(word);
+        if (!rule) {
+            *why = tr("--repeat %1: not a rule (never, daily, weekdays, weekly, monthly, yearly)")
+                       .arg(word);
+            return std::nullopt;
+        }
+        if (*rule != repeat_rule::never) {
+            result.repeat = word;
         }
     }
 

@@ -1,26 +1,27 @@
 #include "cli/command_runner.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include "cli/command_line.h"
 #include "cli/instance_answer.h"
 #include "cli/instance_request.h"
+#include "schedule/repeat_rule.h"
 #include "store/alert_file.h"
 #include "store/alert_list.h"
 #include "store/alert_table.h"
+#include "store/regular_file.h"
+#include "store/repeat_file.h"
 
 namespace chimora {
 
 namespace {
 
-// The lines of a table loaded for printing.
-class collected_lines : public alert_list {
+// What a load of the table adds to the list, which --list does not need.
+class no_list : public alert_list {
   public:
-    QStringList lines;
-    void clear_lines() override { lines.clear(); }
-    void add_line(const QString& line, const QString& repeat) override {
-        lines.append(command_runner::list_line(line, repeat));
-    }
+    void clear_lines() override {}
+    void add_line(const QString&, const QString&) override {}
     int selected_index() const override { return -1; }
 };
 
@@ -37,8 +38,9 @@ QString printable(QString line) {
 
 }  // namespace
 
-command_runner::command_runner(running_instance& channel, QTextStream& out, QTextStream& err)
-    : channel_(channel), out_(out), err_(err) {}
+command_runner::command_runner(running_instance& channel, const alert_file_place& place,
+                               QTextStream& out, QTextStream& err)
+    : channel_(channel), place_(place), out_(out), err_(err) {}
 
 QString command_runner::no_answer_message(const QString& alert_file_path) {
     return tr("Chimora is already running for %1, but it does not answer, so it cannot be "
@@ -60,7 +62,7 @@ int command_runner::run(const command& what) {
             return exit_status::ok;
         case command::kind::add: {
             const QByteArray request =
-                instance_request{instance_request::verb::add, what.alert}.encode();
+                instance_request{instance_request::verb::add, what.alert, what.repeat}.encode();
             if (request.size() > instance_request::most_bytes) {
                 return failure(tr("the alert's text is too long"), exit_status::bad_input);
             }
@@ -71,6 +73,7 @@ int command_runner::run(const command& what) {
             const running_instance::reply reply = ask_or_start(instance_request{
                 what.what == command::kind::show ? instance_request::verb::show
                                                  : instance_request::verb::new_alert,
+                {},
                 {}}.encode());
             if (reply.how != running_instance::reach::answered) {
                 return exit_status::failed;
@@ -100,7 +103,7 @@ running_instance::reply command_runner::ask_or_start(const QByteArray& request) 
         reply = channel_.ask(request);
     }
     if (reply.how != running_instance::reach::answered) {
-        failure(no_answer_message(channel_.alert_file_path()), exit_status::failed);
+        failure(no_answer_message(place_.path), exit_status::failed);
     }
     return reply;
 }
@@ -128,7 +131,7 @@ int command_runner::alert_added(const running_instance::reply& reply) {
 
 int command_runner::list_alerts() {
     const running_instance::reply reply =
-        channel_.ask(instance_request{instance_request::verb::list, {}}.encode());
+        channel_.ask(instance_request{instance_request::verb::list, {}, {}}.encode());
     QStringList lines;
     switch (reply.how) {
         case running_instance::reach::answered: {
@@ -140,20 +143,14 @@ int command_runner::list_alerts() {
             break;
         }
         case running_instance::reach::none_running: {
-            // Read here and left alone: nothing is started and nothing written.
-            alert_file file(channel_.alert_file_path());
-            alert_table table;
-            collected_lines collected;
-            if (file.load_alert_file(table, collected) == alert_file::load_outcome::unreadable) {
-                return failure(tr("cannot read %1: %2")
-                                   .arg(QDir::toNativeSeparators(file.path()), file.error()),
-                               exit_status::failed);
+            QString why;
+            if (!read_file_lines(&lines, &why)) {
+                return failure(why, exit_status::failed);
             }
-            lines = collected.lines;
             break;
         }
         case running_instance::reach::no_answer:
-            return failure(no_answer_message(channel_.alert_file_path()), exit_status::failed);
+            return failure(no_answer_message(place_.path), exit_status::failed);
     }
     for (const QString& line : lines) {
         out_ << printable(line) << '\n';
@@ -161,15 +158,40 @@ int command_runner::list_alerts() {
     return exit_status::ok;
 }
 
+bool command_runner::read_file_lines(QStringList* lines, QString* why) const {
+    // Read here and left alone: nothing is started, copied or written. Before its first start an
+    // earlier version's file is the one to read.
+    const QString path =
+        !QFileInfo::exists(place_.path) && !place_.earlier.isEmpty() ? place_.earlier : place_.path;
+    alert_file file(path);
+    alert_table table;
+    no_list list;
+    if (file.load_alert_file(table, list) == alert_file::load_outcome::unreadable) {
+        *why = tr("cannot read %1: %2").arg(QDir::toNativeSeparators(path), file.error());
+        return false;
+    }
+    QStringList words;
+    for (const repeat_rule rule : repeat_rules) {
+        words.append(repeat_rule_word(rule));
+    }
+    // Rules that cannot be read leave their alerts listed as ones that fire once.
+    const regular_file::contents rules = regular_file::read(repeat_file::beside(place_.path));
+    repeat_file::attach(table, repeat_file::parse(rules.bytes, words).entries);
+    for (int k = 0; k < table.alert_count; ++k) {
+        lines->append(list_line(table.make_alert_line(k), table.alert_repeats[k].rule));
+    }
+    return true;
+}
+
 int command_runner::quit() {
     const running_instance::reply reply =
-        channel_.ask(instance_request{instance_request::verb::quit, {}}.encode());
+        channel_.ask(instance_request{instance_request::verb::quit, {}, {}}.encode());
     switch (reply.how) {
         case running_instance::reach::none_running:
             out_ << tr("Chimora is not running.") << '\n';
             return exit_status::ok;
         case running_instance::reach::no_answer:
-            return failure(no_answer_message(channel_.alert_file_path()), exit_status::failed);
+            return failure(no_answer_message(place_.path), exit_status::failed);
         case running_instance::reach::answered:
             break;
     }

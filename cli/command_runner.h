@@ -6,6 +6,7 @@
 
 #include "cli/command.h"
 #include "cli/running_instance.h"
+#include "store/alert_file_place.h"
 
 namespace chimora {
 
@@ -15,7 +16,9 @@ namespace chimora {
 class command_runner {
     Q_DECLARE_TR_FUNCTIONS(command_runner)
   public:
-    command_runner(running_instance& channel, QTextStream& out, QTextStream& err);
+    // `place`: the alert file the running Chimora keeps.
+    command_runner(running_instance& channel, const alert_file_place& place, QTextStream& out,
+                   QTextStream& err);
 
     int run(const command& what);
 
@@ -30,11 +33,14 @@ class command_runner {
     running_instance::reply ask_or_start(const QByteArray& request);
     int alert_added(const running_instance::reply& reply);
     int list_alerts();
+    // The lines of the alert file itself, with the rules of the rule file beside it.
+    bool read_file_lines(QStringList* lines, QString* why) const;
     int quit();
     int failure(const QString& message, int status);
     int answered_wrongly();
 
     running_instance& channel_;
+    alert_file_place place_;
     QTextStream& out_;
     QTextStream& err_;
 };

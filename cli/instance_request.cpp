@@ -4,6 +4,7 @@
 
 #include "cli/line_fields.h"
 #include "schedule/alert_moment.h"
+#include "schedule/repeat_rule.h"
 
 namespace chimora {
 
@@ -40,7 +41,7 @@ QByteArray instance_request::encode() const {
         }
     }
     if (what == verb::add) {
-        fields.texts = {alert.name, alert.date, alert.time, alert.music};
+        fields.texts = {alert.name, alert.date, alert.time, alert.music, repeat};
     }
     return fields.encode();
 }
@@ -58,16 +59,19 @@ std::optional<instance_request> instance_request::decode(QByteArrayView line) {
             known = true;
         }
     }
-    if (!known || fields->texts.size() != (request.what == verb::add ? 4 : 0)) {
+    if (!known || fields->texts.size() != (request.what == verb::add ? 5 : 0)) {
         return std::nullopt;
     }
     if (request.what != verb::add) {
         return request;
     }
     request.alert = {fields->texts[0], fields->texts[1], fields->texts[2], fields->texts[3]};
+    request.repeat = fields->texts[4];
     const alert_record& a = request.alert;
+    const std::optional<repeat_rule> rule = repeat_rule_from_word(request.repeat);
     if (a.name.trimmed().isEmpty() || !one_line(a.name) || !written_moment(a.date, a.time) ||
-        (!a.music.isEmpty() && (!one_line(a.music) || !QDir::isAbsolutePath(a.music)))) {
+        (!a.music.isEmpty() && (!one_line(a.music) || !QDir::isAbsolutePath(a.music))) ||
+        (!request.repeat.isEmpty() && (!rule || *rule == repeat_rule::never))) {
         return std::nullopt;
     }
     return request;

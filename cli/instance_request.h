@@ -9,8 +9,9 @@
 namespace chimora {
 
 // A request to the running Chimora over its instance channel: one line of UTF-8 ended by LF.
-// The verb alone (show, new-alert, list, quit, ping) or, for add, the verb and the alert's four
-// texts, each percent-encoded, separated by blanks. "show" is what every earlier start sent.
+// The verb alone (show, new-alert, list, quit, ping) or, for add, the verb, the alert's four
+// texts and its repeat rule's word, each percent-encoded, separated by blanks. "show" is what
+// every earlier start sent.
 struct instance_request {
     enum class verb { show, new_alert, list, quit, ping, add };
 
@@ -19,12 +20,14 @@ struct instance_request {
 
     verb what = verb::show;
     alert_record alert;
+    // A repeat rule's word other than never; empty for an alert that fires once.
+    QString repeat;
 
     QByteArray encode() const;
     // The request a line holds, read strictly: nothing for anything but what encode() writes for
     // a sound request. An alert's name must be one line of text with more than blanks in it,
     // its date and time the texts Chimora writes for a moment (03-05-2027, 9:05:07 PM), its
-    // music empty or an absolute path on one line.
+    // music empty or an absolute path on one line, its repeat rule empty or a rule's word.
     static std::optional<instance_request> decode(QByteArrayView line);
 
     bool operator==(const instance_request&) const = default;

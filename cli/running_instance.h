@@ -29,8 +29,6 @@ class running_instance {
     virtual bool start_in_tray() = 0;
     // After an ended answer: true once the running one has let go of the alert file.
     virtual bool wait_until_ended() = 0;
-    // The alert file the channel belongs to.
-    virtual QString alert_file_path() const = 0;
 };
 
 }  // namespace chimora

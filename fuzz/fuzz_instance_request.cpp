@@ -1,7 +1,8 @@
 // Any bytes as a line a running Chimora reads from its instance channel, and as an answer a
 // command reads back. A request that is taken is the one spelling encode() gives it, and an
 // alert in it is one the table and the file can keep: a one-line name with more than blanks, a
-// date and time Chimora wrote for a moment that exists, no music or an absolute one-line path.
+// date and time Chimora wrote for a moment that exists, no music or an absolute one-line path,
+// no repeat rule or a rule's word.
 #include <QDir>
 #include <cstdint>
 
@@ -9,6 +10,7 @@
 #include "cli/instance_request.h"
 #include "fuzz/check.h"
 #include "schedule/alert_moment.h"
+#include "schedule/repeat_rule.h"
 
 using chimora::alert_moment;
 using chimora::instance_answer;
@@ -37,11 +39,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             const alert_moment again = alert_moment::marked(moment);
             check(again.date == alert.date && again.time == alert.time,
                   "the texts Chimora writes for it");
+            const auto rule = chimora::repeat_rule_from_word(request->repeat);
+            check(request->repeat.isEmpty() || (rule && *rule != chimora::repeat_rule::never),
+                  "no rule, or a rule's word other than never");
             check(alert.music.isEmpty() ||
                       (one_line(alert.music) && QDir::isAbsolutePath(alert.music)),
                   "no music or an absolute one-line path");
         } else {
-            check(request->alert == chimora::alert_record{}, "no alert beside other verbs");
+            check(request->alert == chimora::alert_record{} && request->repeat.isEmpty(),
+                  "no alert beside other verbs");
         }
     }
     if (const std::optional<instance_answer> answer = instance_answer::decode(line)) {

@@ -202,6 +202,23 @@ class test_command_line : public QObject {
         }
     }
 
+    void repeat_rules() {
+        QString why;
+        const auto daily = command_line::parse(
+            {"chimora", "--at", "9:00", "--repeat", "weekdays", "Stand-up"}, sunday_ten, &why);
+        QVERIFY2(daily, qPrintable(why));
+        QCOMPARE(daily->repeat, QStringLiteral("weekdays"));
+        const auto never = command_line::parse({"chimora", "--in", "5m", "--repeat", "never", "x"},
+                                               sunday_ten, &why);
+        QVERIFY2(never, qPrintable(why));
+        QVERIFY(never->repeat.isEmpty());
+        QVERIFY(!command_line::parse({"chimora", "--in", "5m", "--repeat", "hourly", "x"},
+                                     sunday_ten, &why));
+        QVERIFY2(why.contains(QStringLiteral("--repeat hourly")), qPrintable(why));
+        QVERIFY(!command_line::parse({"chimora", "--list", "--repeat", "daily"}, sunday_ten, &why));
+        QVERIFY2(why.contains(QStringLiteral("--repeat goes with")), qPrintable(why));
+    }
+
     void in_across_the_years_end() {
         QString why;
         const auto got = command_line::parse({"chimora", "--in", "15s", "New year"},

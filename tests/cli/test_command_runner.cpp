@@ -4,6 +4,7 @@
 #include "cli/command_runner.h"
 #include "cli/instance_answer.h"
 #include "cli/instance_request.h"
+#include "store/repeat_file.h"
 
 using chimora::command;
 using chimora::command_runner;
@@ -43,7 +44,6 @@ class fake_instance : public running_instance {
         ++waited;
         return true;
     }
-    QString alert_file_path() const override { return file; }
 };
 
 running_instance::reply answer(instance_answer::word word, const QStringList& texts = {}) {
@@ -75,7 +75,8 @@ outcome run(fake_instance& channel, const command& what) {
     QString err;
     QTextStream out_stream(&out);
     QTextStream err_stream(&err);
-    const int status = command_runner(channel, out_stream, err_stream).run(what);
+    const int status =
+        command_runner(channel, {channel.file, {}}, out_stream, err_stream).run(what);
     out_stream.flush();
     err_stream.flush();
     return {status, out, err};
@@ -123,7 +124,7 @@ class test_command_runner : public QObject {
         QCOMPARE(got.out, out);
         QVERIFY2(err.isEmpty() ? got.err.isEmpty() : got.err.contains(err), qPrintable(got.err));
         const QByteArray request =
-            instance_request{instance_request::verb::add, tea_command().alert}.encode();
+            instance_request{instance_request::verb::add, tea_command().alert, {}}.encode();
         QCOMPARE(channel.requests, QByteArrayList{request});
         QCOMPARE(channel.started, 0);
     }
@@ -176,15 +177,29 @@ class test_command_runner : public QObject {
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);
         file.close();
+        // The second alert repeats, by the rule file beside the alert file.
+        QFile rules(chimora::repeat_file::beside(channel.file));
+        QVERIFY(rules.open(QIODevice::WriteOnly));
+        const QList<chimora::repeat_file::entry> entries{
+            {{QStringLiteral("weekly"), QStringLiteral("04-03-2027")},
+             {QStringLiteral("Call"), QStringLiteral("04-03-2027"), QStringLiteral("2:30:00 PM"),
+              QStringLiteral("/m.wav")}}};
+        const QByteArray rule_bytes = chimora::repeat_file::bytes_of(entries);
+        rules.write(rule_bytes);
+        rules.close();
         const outcome got = run(channel, plain(command::kind::list));
         QCOMPARE(got.status, exit_status::ok);
-        QCOMPARE(got.out, QStringLiteral("Alert about: Pay rent On: 04-01-2027 At:9:05:07 AM\n"
-                                         "Alert about: Call On: 04-03-2027 At:2:30:00 PM\n"));
+        QCOMPARE(got.out,
+                 QStringLiteral("Alert about: Pay rent On: 04-01-2027 At:9:05:07 AM\n"
+                                "Alert about: Call On: 04-03-2027 At:2:30:00 PM (weekly)\n"));
         QCOMPARE(channel.started, 0);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), bytes);
+        QVERIFY(rules.open(QIODevice::ReadOnly));
+        QCOMPARE(rules.readAll(), rule_bytes);
+        rules.close();
         QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
-                 QStringList{QStringLiteral("chimora.ini")});
+                 (QStringList{QStringLiteral("chimora.ini"), QStringLiteral("chimora.repeat")}));
 
         // A file that cannot be read says so.
         file.remove();

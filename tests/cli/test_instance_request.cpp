@@ -14,8 +14,8 @@ const alert_record tea{QStringLiteral("Tea — 100% \"green\" tea"), QStringLite
                        QStringLiteral("10:00:06 AM"), QStringLiteral("/home/a b/bell.wav")};
 
 QByteArray add_line(const QByteArray& name, const QByteArray& date, const QByteArray& time,
-                    const QByteArray& music) {
-    return "add " + name + ' ' + date + ' ' + time + ' ' + music + '\n';
+                    const QByteArray& music, const QByteArray& repeat = {}) {
+    return "add " + name + ' ' + date + ' ' + time + ' ' + music + ' ' + repeat + '\n';
 }
 
 }  // namespace
@@ -32,16 +32,16 @@ class test_instance_request : public QObject {
 
     void every_request_comes_back() {
         for (verb v : {verb::show, verb::new_alert, verb::list, verb::quit, verb::ping}) {
-            const instance_request request{v, {}};
+            const instance_request request{v, {}, {}};
             QCOMPARE(instance_request::decode(request.encode()), request);
         }
-        const instance_request add{verb::add, tea};
+        const instance_request add{verb::add, tea, QStringLiteral("weekdays")};
         const QByteArray line = add.encode();
         QCOMPARE(line.count('\n'), 1);
-        QCOMPARE(line.count(' '), 4);
+        QCOMPARE(line.count(' '), 5);
         QCOMPARE(instance_request::decode(line), add);
-        const instance_request no_music{verb::add, {tea.name, tea.date, tea.time, {}}};
-        QCOMPARE(instance_request::decode(no_music.encode()), no_music);
+        const instance_request once{verb::add, {tea.name, tea.date, tea.time, {}}, {}};
+        QCOMPARE(instance_request::decode(once.encode()), once);
     }
 
     void every_answer_comes_back() {
@@ -78,8 +78,8 @@ class test_instance_request : public QObject {
         QTest::newRow("unknown verb") << QByteArray("delete\n");
         QTest::newRow("show with a text") << QByteArray("show x\n");
         QTest::newRow("add without texts") << QByteArray("add\n");
-        QTest::newRow("add with three") << "add Tea " + date + ' ' + time + '\n';
-        QTest::newRow("add with five") << add_line("Tea", date, time, " x");
+        QTest::newRow("add with four") << "add Tea " + date + ' ' + time + " %2Fa\n";
+        QTest::newRow("add with six") << add_line("Tea", date, time, "", " x");
         QTest::newRow("empty name") << add_line("", date, time, "");
         QTest::newRow("blank name") << add_line("%20%20", date, time, "");
         QTest::newRow("LF in the name") << add_line("a%0Ab", date, time, "");
@@ -98,6 +98,9 @@ class test_instance_request : public QObject {
         QTest::newRow("no such time") << add_line("Tea", date, "13:00:00%20PM", "");
         QTest::newRow("relative music") << add_line("Tea", date, time, "bell.wav");
         QTest::newRow("LF in the music") << add_line("Tea", date, time, "%2Fa%0Ab");
+        QTest::newRow("unknown rule") << add_line("Tea", date, time, "", "hourly");
+        QTest::newRow("rule in capitals") << add_line("Tea", date, time, "", "DAILY");
+        QTest::newRow("never written out") << add_line("Tea", date, time, "", "never");
         QTest::newRow("too long") << add_line(QByteArray(instance_request::most_bytes, 'a'), date,
                                               time, "");
     }
