@@ -11,6 +11,7 @@
 #include "store/alert_list.h"
 #include "store/alert_table.h"
 #include "store/regular_file.h"
+#include "store/shown_text.h"
 #include "store/repeat_file.h"
 
 namespace chimora {
@@ -49,7 +50,8 @@ QString command_runner::no_answer_message(const QString& alert_file_path) {
 }
 
 QString command_runner::list_line(const QString& line, const QString& repeat) {
-    return repeat.isEmpty() ? line : line + QStringLiteral(" (") + repeat + u')';
+    const QString shown = shown_text(line);
+    return repeat.isEmpty() ? shown : shown + QStringLiteral(" (") + repeat + u')';
 }
 
 int command_runner::run(const command& what) {

@@ -22,8 +22,8 @@ class command_runner {
 
     int run(const command& what);
 
-    // A line of --list: the alert line, and the repeat rule's word after a repeating one's, the
-    // same in every language.
+    // A line of --list: the alert line as far as the main window shows it, and the repeat rule's
+    // word after a repeating one's, the same in every language.
     static QString list_line(const QString& line, const QString& repeat);
     // What a start says of a running Chimora that does not answer.
     static QString no_answer_message(const QString& alert_file_path);

@@ -28,8 +28,9 @@ struct instance_answer {
         ended,
     };
 
-    // Far more than a full table's lines: an answer is never longer, its LF included.
-    static constexpr qsizetype most_bytes = 16 * 1024 * 1024;
+    // More than a full table's lines, each as long as a list shows it, however encoded: an
+    // answer is never longer, its LF included.
+    static constexpr qsizetype most_bytes = 4 * 1024 * 1024;
 
     word what = word::shown;
     QStringList texts;

@@ -1,6 +1,6 @@
 #include "forms/alert_line_delegate.h"
 
-#include "forms/shown_text.h"
+#include "store/shown_text.h"
 
 namespace chimora {
 

@@ -17,7 +17,7 @@
 #include "forms/controls.h"
 #include "forms/laid_out_font.h"
 #include "forms/message_box.h"
-#include "forms/shown_text.h"
+#include "store/shown_text.h"
 #include "forms/twips.h"
 #include "schedule/alert_moment.h"
 #include "sound/music_process.h"

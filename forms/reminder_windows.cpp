@@ -6,7 +6,7 @@
 #include "desktop/focus_keeper.h"
 #include "desktop/reminder_notices.h"
 #include "forms/remainder_frm.h"
-#include "forms/shown_text.h"
+#include "store/shown_text.h"
 #include "schedule/alert_moment.h"
 
 namespace chimora {

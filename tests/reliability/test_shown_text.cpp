@@ -2,7 +2,7 @@
 #include <QTest>
 
 #include "forms/alert_line_delegate.h"
-#include "forms/shown_text.h"
+#include "store/shown_text.h"
 
 using chimora::shown_text;
 using chimora::shown_text_limit;

@@ -6,7 +6,7 @@
 #include "desktop/reminder_notices.h"
 #include "forms/remainder_frm.h"
 #include "forms/reminder_windows.h"
-#include "forms/shown_text.h"
+#include "store/shown_text.h"
 #include "support/fake_alert_entry_host.h"
 
 using namespace chimora;

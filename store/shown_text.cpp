@@ -1,4 +1,4 @@
-#include "forms/shown_text.h"
+#include "store/shown_text.h"
 
 namespace chimora {
 
