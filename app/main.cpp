@@ -1,8 +1,13 @@
 #include <QApplication>
-#include <QDir>
+#include <QDateTime>
 #include <QIcon>
 
 #include "app/icon_files_engine.h"
+#include "app/instance_commands.h"
+#include "app/run_command.h"
+#include "cli/command_line.h"
+#include "cli/command_runner.h"
+#include "cli/instance_request.h"
 #include "desktop/autostart_entry.h"
 #include "desktop/clock_events.h"
 #include "desktop/focus_keeper.h"
@@ -33,6 +38,22 @@ QIcon program_icon() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // A command, or a command line that is wrong, is carried out without a window; only the
+    // toolkit's own options (a session manager's -session) start Chimora as before.
+    QStringList arguments;
+    for (int k = 0; k < argc; ++k) {
+        arguments.append(QString::fromLocal8Bit(argv[k]));
+    }
+    QString why;
+    const std::optional<chimora::command> asked =
+        chimora::command_line::parse(arguments, QDateTime::currentDateTime(), &why);
+    using kind = chimora::command::kind;
+    if (!asked || (asked->what != kind::start && asked->what != kind::background)) {
+        return chimora::run_command(argc, argv);
+    }
+    // Started by a command: quietly into the tray, or nothing when another one runs by now.
+    const bool background = asked->what == kind::background;
+
     chimora::prefer_platform_for_session();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("chimora"));
@@ -46,20 +67,21 @@ int main(int argc, char* argv[]) {
     const chimora::alert_file_place place = chimora::alert_file_place::for_this_system();
     chimora::alert_file file(place.path, place.earlier);
     chimora::single_instance instance(file.path());
-    switch (instance.claim()) {
+    const QByteArray ping =
+        chimora::instance_request{chimora::instance_request::verb::ping, {}, {}}.encode();
+    switch (instance.claim(background ? ping : chimora::single_instance::show_request())) {
         case chimora::single_instance::outcome::first:
             break;
         case chimora::single_instance::outcome::another_running:
             return 0;
         case chimora::single_instance::outcome::no_answer: {
-            // Ending without a word would leave the user wondering why nothing came up.
-            const QString text =
-                QCoreApplication::translate("chimora::startup",
-                                            "Chimora is already running for %1, but it does not "
-                                            "answer, so it cannot be brought to the screen.")
-                    .arg(QDir::toNativeSeparators(file.path()));
-            qWarning("chimora: %s", qUtf8Printable(text));
-            chimora::message_box::show(nullptr, text);
+            // Ending without a word would leave the user wondering why nothing came up; the
+            // command that started this one says it itself.
+            if (!background) {
+                const QString text = chimora::command_runner::no_answer_message(file.path());
+                qWarning("chimora: %s", qUtf8Printable(text));
+                chimora::message_box::show(nullptr, text);
+            }
             return 1;
         }
     }
@@ -85,8 +107,9 @@ int main(int argc, char* argv[]) {
     window.set_reminder_notices(notices.get());
     window.players().set_program(QCoreApplication::applicationDirPath() +
                                  QStringLiteral("/" CHIMORA_PLAYER_FROM_PROGRAM));
-    QObject::connect(&instance, &chimora::single_instance::show_requested, &window,
-                     &chimora::main::bring_back);
+    chimora::instance_commands commands(window);
+    instance.set_handler(
+        [&commands](const QByteArray& request) { return commands.answer(request); });
     QObject::connect(&shutdown, &chimora::shutdown_requests::requested, &window,
                      &chimora::main::quit);
     // The clock set, its zone changed, or a wake from sleep: what is due by now fires at once,

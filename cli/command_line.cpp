@@ -66,7 +66,7 @@ struct table {
                              "Without options it starts in the system tray."));
         // -platform and -session are single words, as the toolkit writes them.
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-        parser.addPositionalArgument(QStringLiteral("text"),
+        parser.addPositionalArgument(QStringLiteral("TEXT"),
                                      command_line::tr("With --at or --in: the alert's text; its "
                                                       "words are joined by one blank."),
                                      command_line::tr("[TEXT...]"));
@@ -224,7 +224,14 @@ std::optional<command> command_line::parse(const QStringList& arguments, const Q
 }
 
 QString command_line::help_text() {
-    return table().parser.helpText();
+    QString help = table().parser.helpText();
+    // The usage line names the program as it is called, not the path it was started by.
+    const QString program = QCoreApplication::arguments().value(0);
+    const qsizetype at = program.isEmpty() ? -1 : help.indexOf(program);
+    if (at >= 0 && at < help.indexOf(u'\n')) {
+        help.replace(at, program.size(), QStringLiteral("chimora"));
+    }
+    return help;
 }
 
 QString command_line::version_text() {

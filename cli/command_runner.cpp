@@ -44,8 +44,10 @@ command_runner::command_runner(running_instance& channel, const alert_file_place
     : channel_(channel), place_(place), out_(out), err_(err) {}
 
 QString command_runner::no_answer_message(const QString& alert_file_path) {
-    return tr("Chimora is already running for %1, but it does not answer, so it cannot be "
-              "brought to the screen.")
+    // The words a start without a command has always used, under their context.
+    return QCoreApplication::translate("chimora::startup",
+                                       "Chimora is already running for %1, but it does not "
+                                       "answer, so it cannot be brought to the screen.")
         .arg(QDir::toNativeSeparators(alert_file_path));
 }
 

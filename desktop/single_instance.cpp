@@ -10,15 +10,14 @@
 
 #include <memory>
 
+#include "cli/instance_answer.h"
+#include "cli/instance_request.h"
 #include "desktop/instance_channel.h"
 #include "store/private_folders.h"
 
 namespace chimora {
 
 namespace {
-
-const QByteArray show_request = QByteArrayLiteral("show\n");
-const QByteArray show_answer = QByteArrayLiteral("shown\n");
 
 // Long enough for a running Chimora that is busy; a lock holder that never answers is still
 // alive, so no second scan starts.
@@ -32,17 +31,24 @@ QString absolute_file_path(const QString& path) {
     return folder.isEmpty() ? info.absoluteFilePath() : folder + u'/' + info.fileName();
 }
 
-// Reads until `size` bytes have come or the deadline passes; never more than `size`.
-QByteArray read_at_most(QLocalSocket& socket, qsizetype size, const QDeadlineTimer& deadline) {
+// Reads one answer line, LF included, until the deadline; never more than an answer's worth.
+single_instance::response read_answer(QLocalSocket& socket, const QDeadlineTimer& deadline) {
     QByteArray got;
-    while (got.size() < size) {
+    while (got.size() < instance_answer::most_bytes) {
         if (socket.bytesAvailable() == 0 &&
             !socket.waitForReadyRead(int(std::max<qint64>(deadline.remainingTime(), 0)))) {
-            break;
+            const bool closed = socket.state() == QLocalSocket::UnconnectedState;
+            return {closed && got.isEmpty() ? single_instance::delivery::turned_away
+                                            : single_instance::delivery::no_answer,
+                    {}};
         }
-        got += socket.read(size - got.size());
+        got += socket.read(instance_answer::most_bytes - got.size());
+        const qsizetype end = got.indexOf('\n');
+        if (end >= 0) {
+            return {single_instance::delivery::answered, got.first(end + 1)};
+        }
     }
-    return got;
+    return {single_instance::delivery::no_answer, {}};
 }
 
 }  // namespace
@@ -58,9 +64,21 @@ single_instance::single_instance(const QString& alert_file_path, QObject* parent
     // written). A running holder keeps its lock however old it is.
     lock_.setStaleLockTime(std::chrono::seconds(5));
     connect(&listener_, &instance_listener::connected, this, &single_instance::serve);
+    handler_ = [this](const QByteArray& request) {
+        if (request != show_request()) {
+            return QByteArray();
+        }
+        emit show_requested();
+        return instance_answer{}.encode();
+    };
 }
 
-single_instance::outcome single_instance::claim() {
+QByteArray single_instance::show_request() {
+    return instance_request{}.encode();
+}
+
+single_instance::outcome single_instance::claim(const QByteArray& request) {
+    const auto answered = [&] { return ask(request, answer_ms).how == delivery::answered; };
     QElapsedTimer waited;
     waited.start();
     for (;;) {
@@ -70,13 +88,13 @@ single_instance::outcome single_instance::claim() {
         }
         if (lock_.error() != QLockFile::LockFailedError) {
             // No lock can be made there (an unwritable folder): the socket alone has to do.
-            if (ask_running_one_to_show()) {
+            if (answered()) {
                 return outcome::another_running;
             }
             listen();
             return outcome::first;
         }
-        if (ask_running_one_to_show()) {
+        if (answered()) {
             return outcome::another_running;
         }
         // The holder may still be starting, or be ending and about to free the lock; without
@@ -98,19 +116,30 @@ void single_instance::listen() {
         qUtf8Printable(socket_problem_));
 }
 
-bool single_instance::ask_running_one_to_show() const {
+single_instance::response single_instance::ask(const QByteArray& request, int answer_ms) const {
     if (server_name_.isEmpty()) {
-        return false;
+        return {};
     }
+    const QDeadlineTimer deadline(answer_ms);
     QLocalSocket socket;
     socket.connectToServer(server_name_);
     // Whoever else might hold the name is not told anything, nor believed.
     if (!socket.waitForConnected(answer_ms) ||
         instance_channel::peer_user(socket.socketDescriptor()) != instance_channel::this_user()) {
+        return {};
+    }
+    socket.write(request);
+    return read_answer(socket, deadline);
+}
+
+bool single_instance::held_elsewhere() const {
+    QLockFile probe(lock_path_);
+    probe.setStaleLockTime(std::chrono::seconds(5));
+    if (probe.tryLock(0)) {
+        probe.unlock();
         return false;
     }
-    socket.write(show_request);
-    return read_at_most(socket, show_answer.size(), QDeadlineTimer(answer_ms)) == show_answer;
+    return probe.error() == QLockFile::LockFailedError;
 }
 
 void single_instance::serve(QLocalSocket* socket) {
@@ -124,20 +153,26 @@ void single_instance::serve(QLocalSocket* socket) {
     idle->start(request_ms);
     auto got = std::make_shared<QByteArray>();
     auto read = [this, socket, got] {
-        // Nothing beyond the request is ever taken in.
-        *got += socket->read(show_request.size() - got->size());
-        if (got->size() < show_request.size()) {
+        // Nothing beyond one request line is ever taken in.
+        const qsizetype had = got->size();
+        *got += socket->read(instance_request::most_bytes - had);
+        const qsizetype end = got->indexOf('\n', had);
+        if (end < 0 && got->size() < instance_request::most_bytes) {
             return;
         }
         disconnect(socket, &QLocalSocket::readyRead, this, nullptr);
-        if (*got == show_request) {
-            emit show_requested();
-            socket->write(show_answer);
-            socket->disconnectFromServer();
-        } else {
+        // A line and nothing after it; the handler judges the line.
+        const QByteArray answer =
+            end == got->size() - 1 && socket->bytesAvailable() == 0 ? handler_(*got) : QByteArray();
+        if (answer.isEmpty()) {
             socket->abort();
             socket->deleteLater();
+            return;
         }
+        socket->write(answer);
+        // Out before whatever the request set going (a quit) can end the program.
+        socket->flush();
+        socket->disconnectFromServer();
     };
     connect(socket, &QLocalSocket::readyRead, this, read);
     read();
