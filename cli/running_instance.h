@@ -27,7 +27,7 @@ class running_instance {
     virtual reply ask(const QByteArray& request) = 0;
     // Starts Chimora in the tray, left running on its own; true once it answers.
     virtual bool start_in_tray() = 0;
-    // After an ended answer: true once the running one has let go of the alert file.
+    // After an ended answer: true once the running one has gone.
     virtual bool wait_until_ended() = 0;
 };
 

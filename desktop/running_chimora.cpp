@@ -40,11 +40,9 @@ running_instance::reply running_chimora::ask(const QByteArray& request) {
                 // It may have been carried out: sent again, an alert could be added twice.
                 return {reach::no_answer, {}};
             case single_instance::delivery::nobody_listening:
-                if (!instance().held_elsewhere()) {
-                    return {reach::none_running, {}};
-                }
-                // Starting, or ending and about to let go.
-                break;
+                // One that is starting and not listening yet is found by the Chimora a command
+                // starts, which then ends and leaves the command to it.
+                return {reach::none_running, {}};
             case single_instance::delivery::turned_away:
                 // Many commands at once: its connections are full for a moment.
                 break;
@@ -84,8 +82,10 @@ bool running_chimora::start_in_tray() {
 }
 
 bool running_chimora::wait_until_ended() {
+    // It stops listening as it ends, right before it lets go of its lock.
+    const QByteArray ping = instance_request{instance_request::verb::ping, {}, {}}.encode();
     const QDeadlineTimer deadline(give_up_ms);
-    while (instance().held_elsewhere()) {
+    while (instance().ask(ping, answer_ms).how != single_instance::delivery::nobody_listening) {
         if (deadline.hasExpired()) {
             return false;
         }

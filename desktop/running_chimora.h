@@ -11,8 +11,11 @@ namespace chimora {
 // channel, started in the tray when none runs.
 class running_chimora : public running_instance {
   public:
-    // How long a command waits for a Chimora that is starting, ending or busy.
+    // How long a command waits for a Chimora that is starting or ending, or has many
+    // connections open.
     static constexpr int give_up_ms = 20000;
+    // How long it waits for the answer once its request is sent.
+    static constexpr int answer_ms = 5000;
 
     explicit running_chimora(const QString& alert_file_path);
 

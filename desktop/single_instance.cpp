@@ -132,15 +132,6 @@ single_instance::response single_instance::ask(const QByteArray& request, int an
     return read_answer(socket, deadline);
 }
 
-bool single_instance::held_elsewhere() const {
-    QLockFile probe(lock_path_);
-    probe.setStaleLockTime(std::chrono::seconds(5));
-    if (probe.tryLock(0)) {
-        probe.unlock();
-        return false;
-    }
-    return probe.error() == QLockFile::LockFailedError;
-}
 
 void single_instance::serve(QLocalSocket* socket) {
     // A connection that says nothing is not kept waiting for.

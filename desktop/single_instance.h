@@ -56,8 +56,6 @@ class single_instance : public QObject {
 
     // Sends one request line to the running Chimora and reads its answer line.
     response ask(const QByteArray& request, int answer_ms) const;
-    // Another process holds the lock now.
-    bool held_elsewhere() const;
     // How the running one answers; until this is set it only shows itself when asked.
     void set_handler(request_handler handler) { handler_ = std::move(handler); }
 
