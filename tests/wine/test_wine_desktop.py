@@ -133,6 +133,25 @@ class WineDesktopTest(ChimoraTest):
         self.desk.shot("second-start")
         self.desk.wait_for(lambda: not self.desk.tray_icon(), what="the icon to go")
 
+    def test_commands_reach_the_running_one(self):
+        app = self.start(EXAMPLE)
+        self.desk.wait_for(self.desk.tray_icon, what="the tray icon")
+        added = self.desk.wine(str(CHIMORA_EXE), "--in", "10m", "From", "the", "console")
+        self.assertEqual((added.returncode, added.stderr), (0, ""))
+        self.assertRegex(added.stdout, r"^Alert about: From the console On: \d\d-\d\d-\d{4} "
+                                       r"At:\d{1,2}:\d\d:\d\d [AP]M\r?\n$")
+        listed = self.desk.wine(str(CHIMORA_EXE), "--list")
+        self.assertEqual(listed.returncode, 0, listed.stderr)
+        self.assertEqual(listed.stdout.splitlines()[-1], added.stdout.strip())
+        self.assertEqual(len(listed.stdout.splitlines()), EXAMPLE.count(b"\r\n") // 4 + 1)
+        ended = self.desk.wine(str(CHIMORA_EXE), "--quit")
+        self.assertEqual((ended.returncode, ended.stdout, ended.stderr), (0, "", ""))
+        self.assertEqual(wait_exit(app), 0)
+        self.assertIn(b"From the console\r\n", self.desk.alert_file.read_bytes())
+        refused = self.desk.wine(str(CHIMORA_EXE), "--in", "0s", "x")
+        self.assertEqual(refused.returncode, 2)
+        self.assertIn("--in 0s", refused.stderr)
+
     def test_a_double_click_on_the_icon_shows_the_window(self):
         self.start(EXAMPLE)
         icon = self.desk.wait_for(self.desk.tray_icon, what="the tray icon")
