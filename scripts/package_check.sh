@@ -216,6 +216,20 @@ rm -f "$man_log"
 [[ $(man -w chimora) == "$manual" ]] || fail "man chimora finds $(man -w chimora 2>&1)"
 ok "man chimora: $manual renders without a warning"
 
+# The completion offers every option the installed program's --help names, and the rules.
+completion=/usr/share/bash-completion/completions/chimora
+# complete COMMAND-LINE-WORDS...: what the completion offers for the last word, sorted.
+complete_words() {
+    bash -c 'source "$0"; COMP_WORDS=("${@}"); COMP_CWORD=$(($# - 1)); _chimora
+        printf "%s\n" "${COMPREPLY[@]}"' "$completion" "$@" | sort
+}
+helped=$("$installed_bin" --help | grep -oE -- '--[a-z-]+' | sort -u)
+[[ -n $helped && $(complete_words chimora --) == "$helped" ]] ||
+    fail "the completion offers $(complete_words chimora -- | tr '\n' ' '), --help names $helped"
+[[ $(complete_words chimora --at 9pm --repeat w | tr '\n' ' ') == "weekdays weekly " ]] ||
+    fail "after --repeat w the completion offers $(complete_words chimora --repeat w)"
+ok "bash completion: every option of --help, the rules after --repeat"
+
 rig=$(mktemp -d /tmp/chimora-pkg.XXXXXX)
 "$here/rig.sh" start "$rig" tint2
 # shellcheck disable=SC1091
@@ -232,6 +246,25 @@ wait_for 10 test -s "$autostart" || fail "no autostart entry $autostart"
 grep -qxF "Exec=\"$installed_bin\"" "$autostart" || fail "autostart entry: $(cat "$autostart")"
 desktop-file-validate "$autostart" || fail "desktop-file-validate $autostart"
 ok "autostart entry names $installed_bin"
+
+# The launcher's actions, started as a desktop starts them, reach the running Chimora.
+# launch_action ACTION: starts the entry's action through GLib.
+launch_action() {
+    /usr/bin/python3 -c 'import sys, gi
+gi.require_version("Gio", "2.0")
+from gi.repository import Gio
+Gio.DesktopAppInfo.new_from_filename(sys.argv[1]).launch_action(sys.argv[2], None)' \
+        "$desktop_entry" "$1"
+}
+visible_window() {
+    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1
+}
+launch_action show-alerts || fail "the Show Alerts action did not start"
+wait_for 20 visible_window '^Chimora\.\.\.$' || fail "Show Alerts brought no main window"
+launch_action new-alert || fail "the New Alert action did not start"
+wait_for 20 visible_window '^Add Alert\.\.\.$' || fail "New Alert opened no add-alert window"
+alive "$pid" || fail "chimora ended after the actions"
+ok "the launcher's Show Alerts and New Alert reach the running Chimora"
 
 # SIGTERM runs the unload steps, which write the autostart entry once more.
 rm "$autostart"
