@@ -15,6 +15,7 @@
 #include <atomic>
 #include <thread>
 
+#include "cli/instance_request.h"
 #include "desktop/instance_channel.h"
 #include "desktop/instance_listener.h"
 #include "desktop/private_folder.h"
@@ -223,6 +224,42 @@ class test_single_instance : public QObject {
     }
 
     // Something else talking on the socket is turned away without a show.
+    // Each connection hands its one request line whole to the handler, up to a request's size;
+    // a longer line, or one with more after it, is dropped unanswered, so the asker may send it
+    // again.
+    void a_request_line_reaches_the_handler_whole() {
+        const QString path = alert_path(QStringLiteral("requests"));
+        single_instance first(path);
+        QByteArrayList heard;
+        first.set_handler([&heard](const QByteArray& line) {
+            heard.append(line);
+            return QByteArray("ok\n");
+        });
+        QCOMPARE(first.claim(), outcome::first);
+        using delivery = single_instance::delivery;
+        const QByteArray longest = QByteArray(instance_request::most_bytes - 1, 'a') + '\n';
+        const std::pair<QByteArray, delivery> cases[] = {
+            {"list\n", delivery::answered},
+            {longest, delivery::answered},
+            {'a' + longest, delivery::turned_away},
+            {"list\nlist\n", delivery::turned_away},
+        };
+        for (const auto& [request, how] : cases) {
+            std::atomic<bool> done = false;
+            single_instance::response got;
+            std::thread asking([&] {
+                got = single_instance(path).ask(request, 5000);
+                done = true;
+            });
+            const bool in_time = QTest::qWaitFor([&] { return done.load(); }, 10000);
+            asking.join();
+            QVERIFY(in_time);
+            QCOMPARE(int(got.how), int(how));
+            QCOMPARE(got.answer, how == delivery::answered ? QByteArray("ok\n") : QByteArray());
+        }
+        QCOMPARE(heard, (QByteArrayList{"list\n", longest}));
+    }
+
     void a_stray_connection_shows_nothing() {
         single_instance first(alert_path(QStringLiteral("stray")));
         QSignalSpy shown(&first, &single_instance::show_requested);
