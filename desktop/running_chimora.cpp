@@ -82,10 +82,10 @@ bool running_chimora::start_in_tray() {
 }
 
 bool running_chimora::wait_until_ended() {
-    // It stops listening as it ends, right before it lets go of its lock.
-    const QByteArray ping = instance_request{instance_request::verb::ping, {}, {}}.encode();
+    // It stops listening as it ends, right before it lets go of its lock. Nothing is sent: it
+    // reads no more.
     const QDeadlineTimer deadline(give_up_ms);
-    while (instance().ask(ping, answer_ms).how != single_instance::delivery::nobody_listening) {
+    while (instance().listened_to(answer_ms)) {
         if (deadline.hasExpired()) {
             return false;
         }

@@ -117,21 +117,31 @@ void single_instance::listen() {
 }
 
 single_instance::response single_instance::ask(const QByteArray& request, int answer_ms) const {
-    if (server_name_.isEmpty()) {
-        return {};
-    }
     const QDeadlineTimer deadline(answer_ms);
     QLocalSocket socket;
-    socket.connectToServer(server_name_);
-    // Whoever else might hold the name is not told anything, nor believed.
-    if (!socket.waitForConnected(answer_ms) ||
-        instance_channel::peer_user(socket.socketDescriptor()) != instance_channel::this_user()) {
+    if (!connect_to_running(socket, answer_ms)) {
         return {};
     }
     socket.write(request);
     return read_answer(socket, deadline);
 }
 
+bool single_instance::listened_to(int connect_ms) const {
+    QLocalSocket socket;
+    const bool listened = connect_to_running(socket, connect_ms);
+    socket.abort();
+    return listened;
+}
+
+bool single_instance::connect_to_running(QLocalSocket& socket, int connect_ms) const {
+    if (server_name_.isEmpty()) {
+        return false;
+    }
+    socket.connectToServer(server_name_);
+    // Whoever else might hold the name is not told anything, nor believed.
+    return socket.waitForConnected(connect_ms) &&
+           instance_channel::peer_user(socket.socketDescriptor()) == instance_channel::this_user();
+}
 
 void single_instance::serve(QLocalSocket* socket) {
     // A connection that says nothing is not kept waiting for.

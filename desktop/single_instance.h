@@ -56,6 +56,8 @@ class single_instance : public QObject {
 
     // Sends one request line to the running Chimora and reads its answer line.
     response ask(const QByteArray& request, int answer_ms) const;
+    // Someone of this user listens on the channel; nothing is sent.
+    bool listened_to(int connect_ms) const;
     // How the running one answers; until this is set it only shows itself when asked.
     void set_handler(request_handler handler) { handler_ = std::move(handler); }
 
@@ -72,6 +74,7 @@ class single_instance : public QObject {
 
   private:
     void listen();
+    bool connect_to_running(QLocalSocket& socket, int connect_ms) const;
     void serve(QLocalSocket* socket);
 
     QString lock_path_;
