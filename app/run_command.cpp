@@ -11,6 +11,7 @@
 #include "desktop/parent_console.h"
 #include "desktop/running_chimora.h"
 #include "store/alert_file_place.h"
+#include "translations/ui_language.h"
 
 namespace chimora {
 
@@ -19,6 +20,9 @@ int run_command(int argc, char* argv[]) {
     // No display is needed, nor asked for: a command works over ssh and from cron too.
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("chimora"));
+    // Help and messages in the user's language; what --list prints and the options stay as
+    // they are.
+    ui_language::install(ui_language::pick(ui_language::wanted_here()));
     QTextStream out(stdout);
     QTextStream err(stderr);
     QString why;
