@@ -1,8 +1,9 @@
 #pragma once
 
 #include <QString>
-
 #include <memory>
+
+#include "store/result.h"
 
 namespace chimora {
 
@@ -11,9 +12,9 @@ namespace chimora {
 class autostart_entry {
   public:
     virtual ~autostart_entry() = default;
-    // False, with the reason in why, when the entry could not be written: the program would
-    // then not start at the next logon.
-    virtual bool write(QString* why) = 0;
+    // Fails when the entry could not be written: the program would then not start at the next
+    // logon.
+    virtual result<> write() = 0;
 
     // The desktop's own kind of entry, chosen when the program is built.
     static std::unique_ptr<autostart_entry> for_this_desktop();

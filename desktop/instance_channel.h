@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "store/result.h"
+
 namespace chimora {
 
 // The channel through which a later start reaches the running Chimora: one per user and alert
@@ -10,9 +12,9 @@ namespace chimora {
 // share one namespace. One source file per system beside this one.
 class instance_channel {
   public:
-    // The channel's name for this user and alert file (its absolute path); empty, with the
-    // reason in why, when this user has none.
-    static QString name(const QString& alert_file_path, QString* why);
+    // The channel's name for this user and alert file (its absolute path); fails when this user
+    // has none.
+    static result<QString> name(const QString& alert_file_path);
     // The user, as the system names users: the uid on Unix, the SID on Windows.
     static QString this_user();
     // The user of the process at the other end of a connected socket or pipe (its native

@@ -7,11 +7,13 @@
 
 namespace chimora {
 
-QString instance_channel::name(const QString& alert_file_path, QString* why) {
+result<QString> instance_channel::name(const QString& alert_file_path) {
     // A socket in a folder others may write to could be put there by them first.
-    const QString folder = private_folder::find(why);
-    return folder.isEmpty() ? QString()
-                            : folder + QStringLiteral("/chimora-") + file_key(alert_file_path);
+    const result<QString> folder = private_folder::find();
+    if (!folder) {
+        return failure{folder.error()};
+    }
+    return folder.value() + QStringLiteral("/chimora-") + file_key(alert_file_path);
 }
 
 QString instance_channel::this_user() {

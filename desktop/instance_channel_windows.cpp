@@ -46,11 +46,10 @@ QString process_user(HANDLE process) {
 
 }  // namespace
 
-QString instance_channel::name(const QString& alert_file_path, QString* why) {
+result<QString> instance_channel::name(const QString& alert_file_path) {
     const QString sid = this_user();
     if (sid.isEmpty()) {
-        *why = QStringLiteral("the user's SID is not known");
-        return {};
+        return failure{QStringLiteral("the user's SID is not known")};
     }
     return pipe_name(sid, alert_file_path);
 }

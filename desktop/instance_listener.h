@@ -4,6 +4,8 @@
 #include <QString>
 #include <memory>
 
+#include "store/result.h"
+
 class QLocalSocket;
 
 namespace chimora {
@@ -23,9 +25,8 @@ class instance_listener : public QObject {
     explicit instance_listener(QString user, QObject* parent = nullptr);
     ~instance_listener() override;
 
-    // name: a socket path (Unix) or a pipe name (Windows). False, with the reason, when it
-    // cannot listen there.
-    bool listen(const QString& name, QString* why);
+    // name: a socket path (Unix) or a pipe name (Windows). Fails when it cannot listen there.
+    result<> listen(const QString& name);
     int open_connections() const { return open_; }
 
   signals:

@@ -62,32 +62,30 @@ instance_listener::instance_listener(QString user, QObject* parent)
 
 instance_listener::~instance_listener() = default;
 
-bool instance_listener::listen(const QString& name, QString* why) {
+result<> instance_listener::listen(const QString& name) {
     const QByteArray path = QFile::encodeName(name);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     if (path.size() >= qsizetype(sizeof address.sun_path)) {
-        *why = name + QStringLiteral(" is too long a path for a socket");
-        return false;
+        return failure{name + QStringLiteral(" is too long a path for a socket")};
     }
     std::memcpy(address.sun_path, path.constData(), path.size());
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0) {
-        *why = error_text();
-        return false;
+        return failure{error_text()};
     }
     // Whatever is left there belongs to a run that has ended: the caller holds the lock.
     ::unlink(path.constData());
     if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
         ::listen(fd, most_connections) != 0) {
-        *why = name + QStringLiteral(": ") + error_text();
+        const QString why = name + QStringLiteral(": ") + error_text();
         ::close(fd);
-        return false;
+        return failure{why};
     }
     end_->fd = fd;
     end_->notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
     connect(end_->notifier, &QSocketNotifier::activated, this, [this] { end_->accept_pending(); });
-    return true;
+    return {};
 }
 
 void instance_listener::system_end::accept_pending() {

@@ -40,15 +40,14 @@ instance_listener::instance_listener(QString user, QObject* parent)
 
 instance_listener::~instance_listener() = default;
 
-bool instance_listener::listen(const QString& name, QString* why) {
+result<> instance_listener::listen(const QString& name) {
     end_->name = name;
     end_->server.setSocketOptions(QLocalServer::UserAccessOption);
     end_->server.setMaxPendingConnections(most_connections);
     if (!end_->server.listen(name)) {
-        *why = end_->server.errorString();
-        return false;
+        return failure{end_->server.errorString()};
     }
-    return true;
+    return {};
 }
 
 }  // namespace chimora

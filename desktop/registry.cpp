@@ -21,25 +21,23 @@ QString reason(LSTATUS status) {
 
 }  // namespace
 
-bool set_registry_string(quint32 root_key, const QString& subkey, const QString& value_name,
-                         const QString& data, QString* why) {
+result<> set_registry_string(quint32 root_key, const QString& subkey, const QString& value_name,
+                             const QString& data) {
     HKEY key = nullptr;
     // The wide forms, so that a path outside the ANSI code page is kept whole.
     LSTATUS status = RegCreateKeyExW(root_handle(root_key), wide(subkey), 0, nullptr, 0,
                                      KEY_SET_VALUE, nullptr, &key, nullptr);
     if (status != ERROR_SUCCESS) {
-        *why = reason(status);
-        return false;
+        return failure{reason(status)};
     }
     const DWORD bytes = DWORD((data.size() + 1) * sizeof(wchar_t));
     status = RegSetValueExW(key, wide(value_name), 0, REG_SZ,
                             reinterpret_cast<const BYTE*>(data.utf16()), bytes);
     RegCloseKey(key);
     if (status != ERROR_SUCCESS) {
-        *why = reason(status);
-        return false;
+        return failure{reason(status)};
     }
-    return true;
+    return {};
 }
 
 QString registry_string(quint32 root_key, const QString& subkey, const QString& value_name) {
@@ -64,8 +62,7 @@ QString registry_string(quint32 root_key, const QString& subkey, const QString& 
     return data;
 }
 
-bool delete_registry_value(quint32 root_key, const QString& subkey, const QString& value_name,
-                           QString* why) {
+result<> delete_registry_value(quint32 root_key, const QString& subkey, const QString& value_name) {
     // Both views of the key: a 32-bit program's value lands in the 32-bit one.
     for (const REGSAM view : {KEY_WOW64_64KEY, KEY_WOW64_32KEY}) {
         HKEY key = nullptr;
@@ -86,11 +83,10 @@ bool delete_registry_value(quint32 root_key, const QString& subkey, const QStrin
             RegCloseKey(key);
         }
         if (status != ERROR_SUCCESS && status != ERROR_FILE_NOT_FOUND) {
-            *why = reason(status);
-            return false;
+            return failure{reason(status)};
         }
     }
-    return true;
+    return {};
 }
 
 }  // namespace chimora

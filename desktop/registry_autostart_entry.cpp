@@ -16,27 +16,30 @@ const QString registry_autostart_entry::value_name = QStringLiteral("Melquist's 
 registry_autostart_entry::registry_autostart_entry(QString run_key)
     : run_key_(std::move(run_key)) {}
 
-bool registry_autostart_entry::write(QString* why) {
+result<> registry_autostart_entry::write() {
     // The running executable, so that a moved or renamed program is still found at logon. In
     // quotes: unquoted, a path with a blank (C:\Program Files\...) is tried as C:\Program.exe
     // with the rest as arguments.
     const QString data =
         u'"' + QDir::toNativeSeparators(QCoreApplication::applicationFilePath()) + u'"';
-    QString machine_why;
-    if (!delete_registry_value(registry::hkey_local_machine, run_key_, value_name, &machine_why)) {
+    if (const result<> deleted =
+            delete_registry_value(registry::hkey_local_machine, run_key_, value_name);
+        !deleted) {
         qWarning(
             "chimora: the autostart value an earlier version left in HKEY_LOCAL_MACHINE "
             "stays: %s",
-            qUtf8Printable(machine_why));
+            qUtf8Printable(deleted.error()));
     }
     if (registry_string(registry::hkey_current_user, run_key_, value_name) == data) {
-        return true;
+        return {};
     }
-    if (!set_registry_string(registry::hkey_current_user, run_key_, value_name, data, why)) {
-        *why = QStringLiteral("HKEY_CURRENT_USER\\%1\\%2: %3").arg(run_key_, value_name, *why);
-        return false;
+    if (const result<> set =
+            set_registry_string(registry::hkey_current_user, run_key_, value_name, data);
+        !set) {
+        return failure{
+            QStringLiteral("HKEY_CURRENT_USER\\%1\\%2: %3").arg(run_key_, value_name, set.error())};
     }
-    return true;
+    return {};
 }
 
 }  // namespace chimora

@@ -16,7 +16,7 @@ class registry_autostart_entry : public autostart_entry {
     explicit registry_autostart_entry(
         QString run_key = QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Run"));
 
-    bool write(QString* why) override;
+    result<> write() override;
 
   private:
     QString run_key_;

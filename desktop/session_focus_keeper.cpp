@@ -15,13 +15,13 @@ std::unique_ptr<focus_keeper> focus_keeper::for_session() {
     // Through XWayland KWin already leaves the keyboard where it is.
     const QDBusConnection bus = QDBusConnection::sessionBus();
     if (on_native_wayland() && kwin_focus_keeper::in_session(bus)) {
-        QString why;
-        const QString folder = private_folder::find(&why);
-        if (folder.isEmpty()) {
-            qWarning("chimora: no private folder for KWin's scripts: %s", qUtf8Printable(why));
+        const result<QString> folder = private_folder::find();
+        if (!folder) {
+            qWarning("chimora: no private folder for KWin's scripts: %s",
+                     qUtf8Printable(folder.error()));
             return nullptr;
         }
-        return std::make_unique<kwin_focus_keeper>(bus, folder);
+        return std::make_unique<kwin_focus_keeper>(bus, folder.value());
     }
     return nullptr;
 }

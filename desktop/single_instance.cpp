@@ -58,7 +58,11 @@ single_instance::single_instance(const QString& alert_file_path, QObject* parent
     // The folder first, so that the key is the same however the path was spelled. It is the
     // alert file's, private like the file.
     make_private_folders(QFileInfo(lock_path_).absolutePath());
-    server_name_ = instance_channel::name(absolute_file_path(alert_file_path), &socket_problem_);
+    if (const result<QString> name = instance_channel::name(absolute_file_path(alert_file_path))) {
+        server_name_ = name.value();
+    } else {
+        socket_problem_ = name.error();
+    }
     // A lock is taken over only when no process holds it: at once when its process has gone,
     // and once it is a few seconds old when it cannot be read (cut short by a crash while it was
     // written). A running holder keeps its lock however old it is.
@@ -107,8 +111,12 @@ single_instance::outcome single_instance::claim(const QByteArray& request) {
 }
 
 void single_instance::listen() {
-    if (!server_name_.isEmpty() && listener_.listen(server_name_, &socket_problem_)) {
-        return;
+    if (!server_name_.isEmpty()) {
+        const result<> listening = listener_.listen(server_name_);
+        if (listening) {
+            return;
+        }
+        socket_problem_ = listening.error();
     }
     qWarning(
         "chimora: no instance socket (%s); a later start cannot bring this one to the "

@@ -33,29 +33,25 @@ xdg_autostart_entry::xdg_autostart_entry(QString entry_path, QString executable,
       executable_(std::move(executable)),
       installed_(std::move(installed)) {}
 
-bool xdg_autostart_entry::is_trusted_program(const QString& path, QString* why) {
+result<> xdg_autostart_entry::is_trusted_program(const QString& path) {
     const QString canonical = QFileInfo(path).canonicalFilePath();
     if (canonical.isEmpty()) {
-        *why = path + QStringLiteral(" does not exist");
-        return false;
+        return failure{path + QStringLiteral(" does not exist")};
     }
     // The file first, then each folder up to the root.
     for (QString step = canonical;; step = QFileInfo(step).path()) {
         struct stat st {};
         if (::lstat(QFile::encodeName(step).constData(), &st) != 0) {
-            *why = step + QStringLiteral(" cannot be looked at");
-            return false;
+            return failure{step + QStringLiteral(" cannot be looked at")};
         }
         if (st.st_uid != ::geteuid() && st.st_uid != 0) {
-            *why = step + QStringLiteral(" belongs to another user");
-            return false;
+            return failure{step + QStringLiteral(" belongs to another user")};
         }
         if (st.st_mode & (S_IWGRP | S_IWOTH)) {
-            *why = step + QStringLiteral(" can be written by others");
-            return false;
+            return failure{step + QStringLiteral(" can be written by others")};
         }
         if (step == QStringLiteral("/")) {
-            return true;
+            return {};
         }
     }
 }
@@ -139,44 +135,41 @@ QByteArray xdg_autostart_entry::contents(const QString& executable) const {
     return text.toUtf8();
 }
 
-bool xdg_autostart_entry::write(QString* why) {
+result<> xdg_autostart_entry::write() {
     // An entry is a few hundred bytes; anything else in its place is not the user's entry,
     // and is left alone.
     const regular_file::contents current = regular_file::read(path_, entry_cap);
     if (current.result == regular_file::outcome::refused) {
-        *why = path_ + QStringLiteral(": ") + current.error;
-        return false;
+        return failure{path_ + QStringLiteral(": ") + current.error};
     }
     if (current.result == regular_file::outcome::read && is_switched_off(current.bytes)) {
-        return true;
+        return {};
     }
     QString program = executable_;
-    QString untrusted;
-    if (!is_trusted_program(program, &untrusted)) {
-        QString installed_why;
-        if (installed_.isEmpty() || !is_trusted_program(installed_, &installed_why)) {
+    if (const result<> trusted = is_trusted_program(program); !trusted) {
+        if (installed_.isEmpty() || !is_trusted_program(installed_)) {
             qWarning("chimora: the autostart entry %s is left as it is: %s", qUtf8Printable(path_),
-                     qUtf8Printable(untrusted));
-            return true;
+                     qUtf8Printable(trusted.error()));
+            return {};
         }
         qWarning("chimora: the autostart entry names %s, not the running program: %s",
-                 qUtf8Printable(installed_), qUtf8Printable(untrusted));
+                 qUtf8Printable(installed_), qUtf8Printable(trusted.error()));
         program = installed_;
     }
     const QByteArray bytes = contents(program);
     // Usually the entry is there already as it would be written: replacing it (with the
     // commit's flush to disk) would only cost the start a millisecond.
     if (current.result == regular_file::outcome::read && current.bytes == bytes) {
-        return true;
+        return {};
     }
     QDir().mkpath(QFileInfo(path_).absolutePath());
     QSaveFile file(path_);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        *why = path_ + QStringLiteral(": ") + file.errorString();
+        const QString why = path_ + QStringLiteral(": ") + file.errorString();
         file.cancelWriting();
-        return false;
+        return failure{why};
     }
-    return true;
+    return {};
 }
 
 }  // namespace chimora

@@ -16,7 +16,7 @@ class xdg_autostart_entry : public autostart_entry {
     // installed: the program as installed, named when the running one is not safe to name.
     xdg_autostart_entry(QString entry_path, QString executable, QString installed = {});
 
-    bool write(QString* why) override;
+    result<> write() override;
     const QString& path() const { return path_; }
 
     QByteArray contents() const { return contents(executable_); }
@@ -24,7 +24,7 @@ class xdg_autostart_entry : public autostart_entry {
     // True when nobody but the user and root can change what runs at path: the file is theirs
     // and not writable by others, and so is every folder from it up to the root (a shared
     // folder counts even when it is sticky). Otherwise false, with the reason in why.
-    static bool is_trusted_program(const QString& path, QString* why);
+    static result<> is_trusted_program(const QString& path);
     // Hidden=true or X-GNOME-Autostart-enabled=false in the entry's group.
     static bool is_switched_off(const QByteArray& entry);
     // The executable as a quoted Exec argument, escaped as the Desktop Entry rules require.

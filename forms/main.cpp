@@ -120,10 +120,11 @@ void main::load() {
         return;
     }
     loaded_ = true;
-    if (QString why; !autostart_.write(&why)) {
+    if (const result<> written = autostart_.write(); !written) {
         // Otherwise nothing would say why Chimora, and its reminders, do not come after logon.
-        message_box::notify(
-            this, tr("Chimora could not register itself to start when you log on: %1").arg(why));
+        message_box::notify(this,
+                            tr("Chimora could not register itself to start when you log on: %1")
+                                .arg(written.error()));
     }
 
     dock_->fill_record(tr("Melquist's Chimora..."));
@@ -145,8 +146,9 @@ void main::unload() {
     dock_->undock();
     keeper_.save();
     // The user heard of a failure at the start; at the end there is no one left to tell.
-    if (QString why; !autostart_.write(&why)) {
-        qWarning("chimora: the autostart entry could not be written: %s", qUtf8Printable(why));
+    if (const result<> written = autostart_.write(); !written) {
+        qWarning("chimora: the autostart entry could not be written: %s",
+                 qUtf8Printable(written.error()));
     }
     // No player outlives Chimora, whatever state its sound server is in.
     reminders_.players().end_all();

@@ -178,7 +178,8 @@ alert_file::read_in_outcome alert_file::read_in_earlier() {
     if (earlier.bytes.isEmpty()) {
         return read_in_outcome::nothing;
     }
-    if (!private_file::replace(path_, earlier.bytes, error_)) {
+    if (const result<> written = private_file::replace(path_, earlier.bytes); !written) {
+        error_ = written.error();
         return read_in_outcome::failed;
     }
     error_.clear();
@@ -285,12 +286,12 @@ bool alert_file::keep_original() {
     if (original_.isEmpty()) {
         return true;
     }
-    const std::optional<QString> copy =
-        private_file::keep_copy(path_, original_, copy_reason_, error_);
+    const result<QString> copy = private_file::keep_copy(path_, original_, copy_reason_);
     if (!copy) {
+        error_ = copy.error();
         return false;
     }
-    kept_copy_ = *copy;
+    kept_copy_ = copy.value();
     original_.clear();
     return true;
 }
@@ -318,7 +319,8 @@ bool alert_file::save_alert_file(const alert_table& table, const QList<alert_rec
     if (!keep_original()) {
         return false;
     }
-    if (!private_file::replace(path_, bytes, error_)) {
+    if (const result<> written = private_file::replace(path_, bytes); !written) {
+        error_ = written.error();
         return false;
     }
     remember(state::content, print);

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "store/result.h"
+
 class QFile;
 class QFileDevice;
 
@@ -26,8 +28,8 @@ class file_system {
     // modes.
     static bool open_new_private(QFile& file);
     // Has the system write the file's data to the disk before it is renamed into place; the
-    // systems without such a call here write it on close. False with error set.
-    static bool sync(QFileDevice& file, QString& error);
+    // systems without such a call here write it on close.
+    static result<> sync(QFileDevice& file);
     // The home folder of the user's account entry, empty where there is none.
     static QString account_home();
 };

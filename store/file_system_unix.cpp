@@ -37,14 +37,13 @@ bool file_system::open_new_private(QFile& file) {
                      QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
-bool file_system::sync(QFileDevice& file, QString& error) {
+result<> file_system::sync(QFileDevice& file) {
     // QSaveFile renames the new file into place without syncing it; after a power cut some file
     // systems would then show the name with no data. A full disk may also show only here.
     if (::fsync(file.handle()) != 0) {
-        error = qt_error_string(errno);
-        return false;
+        return failure{qt_error_string(errno)};
     }
-    return true;
+    return {};
 }
 
 QString file_system::account_home() {

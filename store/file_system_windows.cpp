@@ -29,8 +29,8 @@ bool file_system::open_new_private(QFile& file) {
     return file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
 }
 
-bool file_system::sync(QFileDevice&, QString&) {
-    return true;
+result<> file_system::sync(QFileDevice&) {
+    return {};
 }
 
 QString file_system::account_home() {

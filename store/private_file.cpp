@@ -17,43 +17,40 @@ QByteArray private_file::stamp(const QString& path) {
     return file_system::stamp(path);
 }
 
-bool private_file::replace(const QString& path, const QByteArray& bytes, QString& error) {
+result<> private_file::replace(const QString& path, const QByteArray& bytes) {
     const QFileInfo info(path);
     if (!make_private_folders(info.absolutePath())) {
-        error = QCoreApplication::translate("chimora::private_file",
-                                            "The folder %1 could not be created.")
-                    .arg(info.absolutePath());
-        return false;
+        return failure{QCoreApplication::translate("chimora::private_file",
+                                                   "The folder %1 could not be created.")
+                           .arg(info.absolutePath())};
     }
     const bool created = !info.exists();
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        error = file.errorString();
-        return false;
+        return failure{file.errorString()};
     }
     if (created && !file_system::make_private(file)) {
-        error = file.errorString();
+        const QString why = file.errorString();
         file.cancelWriting();
-        return false;
+        return failure{why};
     }
     if (file.write(bytes) != bytes.size() || !file.flush()) {
-        error = file.errorString();
+        const QString why = file.errorString();
         file.cancelWriting();
-        return false;
+        return failure{why};
     }
-    if (!file_system::sync(file, error)) {
+    if (const result<> synced = file_system::sync(file); !synced) {
         file.cancelWriting();
-        return false;
+        return synced;
     }
     if (!file.commit()) {
-        error = file.errorString();
-        return false;
+        return failure{file.errorString()};
     }
-    return true;
+    return {};
 }
 
-std::optional<QString> private_file::keep_copy(const QString& path, const QByteArray& bytes,
-                                               const QString& reason, QString& error) {
+result<QString> private_file::keep_copy(const QString& path, const QByteArray& bytes,
+                                        const QString& reason) {
     const QFileInfo info(path);
     const QDir folder = info.dir();
     const QString prefix = info.fileName() + QLatin1Char('.');
@@ -79,26 +76,22 @@ std::optional<QString> private_file::keep_copy(const QString& path, const QByteA
             if (copy.exists()) {
                 continue;
             }
-            error = QCoreApplication::translate("chimora::private_file",
-                                                "No copy of it could be kept: %1")
-                        .arg(copy.errorString());
-            return std::nullopt;
+            return failure{QCoreApplication::translate("chimora::private_file",
+                                                       "No copy of it could be kept: %1")
+                               .arg(copy.errorString())};
         }
-        QString unsynced;
-        if (copy.write(bytes) != bytes.size() || !copy.flush() ||
-            !file_system::sync(copy, unsynced)) {
-            error = QCoreApplication::translate("chimora::private_file",
-                                                "No copy of it could be kept: %1")
-                        .arg(copy.errorString());
+        if (copy.write(bytes) != bytes.size() || !copy.flush() || !file_system::sync(copy)) {
+            const QString why = QCoreApplication::translate("chimora::private_file",
+                                                            "No copy of it could be kept: %1")
+                                    .arg(copy.errorString());
             copy.close();
             copy.remove();
-            return std::nullopt;
+            return failure{why};
         }
         return copy.fileName();
     }
-    error = QCoreApplication::translate("chimora::private_file",
-                                        "No copy of it could be kept: too many copies.");
-    return std::nullopt;
+    return failure{QCoreApplication::translate("chimora::private_file",
+                                               "No copy of it could be kept: too many copies.")};
 }
 
 }  // namespace chimora

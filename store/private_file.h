@@ -2,7 +2,8 @@
 
 #include <QByteArray>
 #include <QString>
-#include <optional>
+
+#include "store/result.h"
 
 namespace chimora {
 
@@ -15,14 +16,13 @@ class private_file {
 
     // Replaces the file at path with bytes atomically (QSaveFile, synced before the rename), its
     // folders created private when missing. A new file is private; an existing one keeps its
-    // mode. False with error set, the previous file untouched, when it could not.
-    static bool replace(const QString& path, const QByteArray& bytes, QString& error);
+    // mode. When it could not, the previous file is untouched.
+    static result<> replace(const QString& path, const QByteArray& bytes);
 
     // Keeps bytes, what the file at path held, whole beside it as path.REASON-STAMP (a copy of
-    // the same bytes kept earlier serves again; no copy is ever overwritten). The copy's path,
-    // or nullopt with error set.
-    static std::optional<QString> keep_copy(const QString& path, const QByteArray& bytes,
-                                            const QString& reason, QString& error);
+    // the same bytes kept earlier serves again; no copy is ever overwritten). The copy's path.
+    static result<QString> keep_copy(const QString& path, const QByteArray& bytes,
+                                     const QString& reason);
 };
 
 }  // namespace chimora

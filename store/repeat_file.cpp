@@ -148,13 +148,14 @@ repeat_file::load_outcome repeat_file::load(const QStringList& known) {
     if (!got.whole) {
         // Kept before anything replaces it; a copy that cannot be made blocks the saves, so
         // the file is never lost.
-        const std::optional<QString> copy =
-            private_file::keep_copy(path_, file.bytes, QStringLiteral("unread"), error_);
+        const result<QString> copy =
+            private_file::keep_copy(path_, file.bytes, QStringLiteral("unread"));
         if (!copy) {
+            error_ = copy.error();
             saves_blocked_ = true;
             return load_outcome::unreadable;
         }
-        kept_copy_ = *copy;
+        kept_copy_ = copy.value();
     }
     return load_outcome::loaded;
 }
@@ -190,7 +191,8 @@ bool repeat_file::save(const alert_table& table, bool keep_earlier) {
     const QList<entry> all = entries_of(table, keep_earlier ? entries_ : QList<entry>());
     const QByteArray bytes = bytes_of(all);
     if (bytes != known_bytes_) {
-        if (!private_file::replace(path_, bytes, error_)) {
+        if (const result<> written = private_file::replace(path_, bytes); !written) {
+            error_ = written.error();
             return false;
         }
         known_bytes_ = bytes;

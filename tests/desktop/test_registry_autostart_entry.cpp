@@ -13,7 +13,6 @@ class test_registry_autostart_entry : public QObject {
     Q_OBJECT
   private:
     const QString key_ = QStringLiteral("Software\\Chimora tests\\Run");
-    QString why_;
 
     QString user_value() const {
         return registry_string(registry::hkey_current_user, key_,
@@ -27,9 +26,9 @@ class test_registry_autostart_entry : public QObject {
   private slots:
     void cleanup() {
         delete_registry_value(registry::hkey_current_user, key_,
-                              registry_autostart_entry::value_name, &why_);
+                              registry_autostart_entry::value_name);
         delete_registry_value(registry::hkey_local_machine, key_,
-                              registry_autostart_entry::value_name, &why_);
+                              registry_autostart_entry::value_name);
     }
 
     // A value of an earlier version in HKEY_LOCAL_MACHINE goes (where the user may remove it:
@@ -37,34 +36,35 @@ class test_registry_autostart_entry : public QObject {
     void written_for_the_user_and_the_machine_value_removed() {
         QVERIFY(set_registry_string(registry::hkey_local_machine, key_,
                                     registry_autostart_entry::value_name,
-                                    QStringLiteral("C:\\Chimora.exe"), &why_));
+                                    QStringLiteral("C:\\Chimora.exe")));
         QVERIFY(set_registry_string(registry::hkey_current_user, key_,
                                     registry_autostart_entry::value_name,
-                                    QStringLiteral("C:\\moved\\Chimora.exe"), &why_));
+                                    QStringLiteral("C:\\moved\\Chimora.exe")));
         registry_autostart_entry entry(key_);
-        QString why;
-        QVERIFY2(entry.write(&why), qPrintable(why));
+        const result<> written = entry.write();
+        QVERIFY2(written, qPrintable(written.error()));
         const QString expected =
             u'"' + QDir::toNativeSeparators(QCoreApplication::applicationFilePath()) + u'"';
         QCOMPARE(user_value(), expected);
         QCOMPARE(machine_value(), QString());
         // Removed while it runs: written again at the next call.
         QVERIFY(delete_registry_value(registry::hkey_current_user, key_,
-                                      registry_autostart_entry::value_name, &why_));
-        QVERIFY(entry.write(&why));
+                                      registry_autostart_entry::value_name));
+        QVERIFY(entry.write());
         QCOMPARE(user_value(), expected);
     }
 
     // Nothing there to remove is no failure; a key that cannot be made is one, and says where.
     void failures_say_where() {
-        QString why;
         QVERIFY(delete_registry_value(registry::hkey_local_machine, key_,
-                                      registry_autostart_entry::value_name, &why));
+                                      registry_autostart_entry::value_name));
         registry_autostart_entry nowhere(QStringLiteral("Software\\Chimora tests\\") +
                                          QString(300, u'x'));
-        QVERIFY(!nowhere.write(&why));
-        QVERIFY2(why.startsWith(QStringLiteral("HKEY_CURRENT_USER\\Software\\Chimora tests\\")),
-                 qPrintable(why));
+        const result<> refused = nowhere.write();
+        QVERIFY(!refused);
+        QVERIFY2(refused.error().startsWith(
+                     QStringLiteral("HKEY_CURRENT_USER\\Software\\Chimora tests\\")),
+                 qPrintable(refused.error()));
     }
 };
 

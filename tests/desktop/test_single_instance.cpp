@@ -314,18 +314,17 @@ class test_single_instance : public QObject {
             QFile file(own);
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
-        QString why;
-        const QString found = private_folder::find(&why);
+        const result<QString> found = private_folder::find();
         single_instance instance(alert_path(QStringLiteral("folder")));
         qputenv("XDG_RUNTIME_DIR", saved_runtime);
         qputenv("TMPDIR", saved_temp);
         if (usable) {
-            QCOMPARE(found, own);
+            QCOMPARE(found.value(), own);
             QCOMPARE(QFileInfo(instance.server_name()).path(), own);
             QCOMPARE(QFile::permissions(own) & 0x0077, QFileDevice::Permissions());
         } else {
-            QVERIFY(found.isEmpty());
-            QVERIFY2(why.contains(own), qPrintable(why));
+            QVERIFY(!found);
+            QVERIFY2(found.error().contains(own), qPrintable(found.error()));
             QVERIFY(instance.server_name().isEmpty());
         }
     }
@@ -343,8 +342,7 @@ class test_single_instance : public QObject {
         QTemporaryDir folder;
         QVERIFY(::chmod(QFile::encodeName(folder.path()), mode_t(mode)) == 0);
         const QString given = runtime.isEmpty() ? folder.path() : runtime;
-        QString why;
-        QCOMPARE(private_folder::is_private(given, &why), runtime.isEmpty() && mode == 0700);
+        QCOMPARE(bool(private_folder::is_private(given)), runtime.isEmpty() && mode == 0700);
     }
 
     // With nowhere private for a socket, the lock still keeps one running, and a later start
@@ -409,16 +407,17 @@ class test_single_instance : public QObject {
                 instance_channel::pipe_name(QStringLiteral("S-1-5-21-7-8-9-1002"), path));
         const QString user = instance_channel::this_user();
         QVERIFY(!user.isEmpty());
-        QString why;
-        const QString name = instance_channel::name(path, &why);
-        QVERIFY2(!name.isEmpty(), qPrintable(why));
+        const result<QString> named = instance_channel::name(path);
+        QVERIFY2(named, qPrintable(named.error()));
+        const QString name = named.value();
 #ifdef Q_OS_WIN
         QCOMPARE(name, instance_channel::pipe_name(user, path));
 #endif
         for (const QString& admitted : {QStringLiteral("S-1-5-21-7-8-9-1002"), user}) {
             instance_listener listener(admitted);
             QSignalSpy connected(&listener, &instance_listener::connected);
-            QVERIFY2(listener.listen(name, &why), qPrintable(why));
+            const result<> listening = listener.listen(name);
+            QVERIFY2(listening, qPrintable(listening.error()));
             QLocalSocket client;
             client.connectToServer(name);
             QVERIFY(client.waitForConnected(3000));
@@ -506,8 +505,8 @@ class test_single_instance : public QObject {
         const QString name = open_folder.filePath(QStringLiteral("socket"));
         instance_listener listener;
         QSignalSpy connected(&listener, &instance_listener::connected);
-        QString why;
-        QVERIFY2(listener.listen(name, &why), qPrintable(why));
+        const result<> listening = listener.listen(name);
+        QVERIFY2(listening, qPrintable(listening.error()));
         QVERIFY(::chmod(QFile::encodeName(name), 0777) == 0);
         const QByteArray path = QFile::encodeName(name);
         const pid_t child = ::fork();

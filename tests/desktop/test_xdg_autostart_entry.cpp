@@ -51,7 +51,6 @@ QString entry_line(const QByteArray& contents, const QString& key) {
 class test_xdg_autostart_entry : public QObject {
     Q_OBJECT
   private:
-    QString why_;
     // Programs must lie where nobody else can change them: next to this test, not in the
     // shared temp folder.
     QTemporaryDir trusted_{QCoreApplication::applicationDirPath() +
@@ -82,9 +81,10 @@ class test_xdg_autostart_entry : public QObject {
   private slots:
     void initTestCase() {
         QVERIFY(trusted_.isValid());
-        QString why;
-        if (!xdg_autostart_entry::is_trusted_program(trusted_.path(), &why)) {
-            QSKIP(qPrintable(QStringLiteral("the build folder is not private: ") + why));
+        if (const result<> trusted = xdg_autostart_entry::is_trusted_program(trusted_.path());
+            !trusted) {
+            QSKIP(
+                qPrintable(QStringLiteral("the build folder is not private: ") + trusted.error()));
         }
     }
 
@@ -124,10 +124,10 @@ class test_xdg_autostart_entry : public QObject {
     void write_replaces_the_entry_and_makes_the_folder() {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("config/autostart/chimora.desktop"));
-        xdg_autostart_entry(path, program(QStringLiteral("old"))).write(&why_);
+        xdg_autostart_entry(path, program(QStringLiteral("old"))).write();
         QVERIFY(QFile::exists(path));
         xdg_autostart_entry moved(path, program(QStringLiteral("new")));
-        QVERIFY(moved.write(&why_));
+        QVERIFY(moved.write());
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), moved.contents());
@@ -142,8 +142,10 @@ class test_xdg_autostart_entry : public QObject {
         blocker.close();
         // The folder's place is taken by a file: nothing can be written.
         const QString path = dir.filePath(QStringLiteral("autostart/chimora.desktop"));
-        QString why;
-        QVERIFY(!xdg_autostart_entry(path, program(QStringLiteral("blocked"))).write(&why));
+        const result<> written =
+            xdg_autostart_entry(path, program(QStringLiteral("blocked"))).write();
+        const QString why = written.error();
+        QVERIFY(!written);
         QVERIFY2(why.startsWith(path + QStringLiteral(": ")) && why.size() > path.size() + 2,
                  qPrintable(why));
         QVERIFY(QFileInfo(blocker.fileName()).isFile());
@@ -174,9 +176,9 @@ class test_xdg_autostart_entry : public QObject {
         if (folder.contains(u'/')) {
             ::chmod(QFile::encodeName(trusted_.filePath(folder.section(u'/', 0, 0))), 0777);
         }
-        QString why;
-        QCOMPARE(xdg_autostart_entry::is_trusted_program(path, &why), trusted);
-        QCOMPARE(why.isEmpty(), trusted);
+        const result<> judged = xdg_autostart_entry::is_trusted_program(path);
+        QCOMPARE(bool(judged), trusted);
+        QCOMPARE(judged.error().isEmpty(), trusted);
     }
 
     void a_program_of_another_user_is_not_trusted() {
@@ -185,10 +187,9 @@ class test_xdg_autostart_entry : public QObject {
         }
         const QString path = program(QStringLiteral("theirs"));
         QCOMPARE(::chown(QFile::encodeName(path), 64999, 64999), 0);
-        QString why;
-        QVERIFY(!xdg_autostart_entry::is_trusted_program(path, &why));
-        QVERIFY(!xdg_autostart_entry::is_trusted_program(trusted_.filePath(QStringLiteral("gone")),
-                                                         &why));
+        QVERIFY(!xdg_autostart_entry::is_trusted_program(path));
+        QVERIFY(
+            !xdg_autostart_entry::is_trusted_program(trusted_.filePath(QStringLiteral("gone"))));
     }
 
     // An untrusted program is never named: the entry stays as it is, or names the installed
@@ -199,19 +200,18 @@ class test_xdg_autostart_entry : public QObject {
         const QString path = trusted_.filePath(QStringLiteral("config/autostart/chimora.desktop"));
 
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("left as it is")));
-        xdg_autostart_entry(path, untrusted).write(&why_);
+        xdg_autostart_entry(path, untrusted).write();
         QVERIFY(!QFile::exists(path));
 
         const QByteArray earlier = xdg_autostart_entry(path, installed).contents();
-        xdg_autostart_entry(path, installed).write(&why_);
+        xdg_autostart_entry(path, installed).write();
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("left as it is")));
-        xdg_autostart_entry(path, untrusted, program(QStringLiteral("elsewhere"), 0777))
-            .write(&why_);
+        xdg_autostart_entry(path, untrusted, program(QStringLiteral("elsewhere"), 0777)).write();
         QCOMPARE(read(path), earlier);
 
         QFile::remove(path);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("names .*installed")));
-        xdg_autostart_entry(path, untrusted, installed).write(&why_);
+        xdg_autostart_entry(path, untrusted, installed).write();
         QCOMPARE(read(path), earlier);
     }
 
@@ -240,7 +240,7 @@ class test_xdg_autostart_entry : public QObject {
         file.write(entry);
         file.close();
         xdg_autostart_entry written(path, program(QStringLiteral("own")));
-        QVERIFY(written.write(&why_));
+        QVERIFY(written.write());
         QCOMPARE(read(path), off ? entry : written.contents());
     }
 };

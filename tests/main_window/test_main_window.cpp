@@ -203,9 +203,9 @@ class test_main_window : public QObject {
     // Without the entry Chimora would not come back after the next logon: the user is told at
     // the start, and the start goes on.
     void a_failed_autostart_entry_is_told_at_the_start() {
-        autostart_.failure = QStringLiteral("Access is denied.");
+        autostart_.fails_with = QStringLiteral("Access is denied.");
         start_with(example);
-        autostart_.failure.clear();
+        autostart_.fails_with.clear();
         QCOMPARE(messages_.size(), 1);
         QVERIFY2(messages_[0].contains(QStringLiteral("start when you log on: Access is denied.")),
                  qPrintable(messages_[0]));

@@ -8,11 +8,13 @@ class fake_autostart_entry : public autostart_entry {
   public:
     int writes = 0;
     // Set: every write fails for this reason.
-    QString failure;
-    bool write(QString* why) override {
+    QString fails_with;
+    result<> write() override {
         ++writes;
-        *why = failure;
-        return failure.isEmpty();
+        if (!fails_with.isEmpty()) {
+            return failure{fails_with};
+        }
+        return {};
     }
 };
 
