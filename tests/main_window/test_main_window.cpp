@@ -107,6 +107,17 @@ class test_main_window : public QObject {
         messages_.clear();
     }
     void cleanup() {
+        // The windows a test left open go before the main window they call back into.
+        if (window_) {
+            for (QWidget* open : {window_->reminder_window(), window_->add_alert_window(),
+                                  window_->about_window()}) {
+                if (open) {
+                    open->close();
+                }
+            }
+            QTRY_VERIFY(!window_->reminder_window() && !window_->add_alert_window() &&
+                        !window_->about_window());
+        }
         window_.reset();
         file_.reset();
         QFile::remove(path());
@@ -626,6 +637,7 @@ class test_main_window : public QObject {
         QCOMPARE(dialog(), editing);
         QCOMPARE(editing->alert_name_text->text(), QStringLiteral("Pay rent"));
         editing->close();
+        QTRY_VERIFY(!window_->add_alert_window());
     }
 
     void delete_during_an_edit() {
@@ -666,6 +678,7 @@ class test_main_window : public QObject {
         QTRY_VERIFY(window_->reminder_window());
         QCOMPARE(file_bytes(), QByteArray(pills).replace("12-20", "12-22"));
         window_->reminder_window()->close();
+        QTRY_VERIFY(!window_->reminder_window());
     }
 };
 
