@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QLibraryInfo>
 #include <QTranslator>
 
 namespace chimora {
@@ -50,19 +49,6 @@ QStringList ui_language::wanted(const environment& env) {
     return languages;
 }
 
-QStringList ui_language::wanted_here() {
-#ifdef Q_OS_WIN
-    QStringList languages = QLocale::system().uiLanguages();
-    // "de-DE" -> "de_DE"
-    for (QString& language : languages) {
-        language.replace(QLatin1Char('-'), QLatin1Char('_'));
-    }
-    return languages;
-#else
-    return wanted([](const char* name) { return qgetenv(name); });
-#endif
-}
-
 std::optional<ui_language> ui_language::pick(const QStringList& wanted) {
     for (const QString& name : wanted) {
         const QLocale locale(name);
@@ -99,14 +85,6 @@ void ui_language::install(const std::optional<ui_language>& language, const QStr
         }
     }
     QLocale::setDefault(language ? language->locale() : QLocale::system());
-}
-
-QString ui_language::qt_translations_folder() {
-#ifdef Q_OS_WIN
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
-#else
-    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-#endif
 }
 
 QString ui_language::translation_resource(const QString& name) {

@@ -13,6 +13,8 @@ namespace chimora {
 // The language Chimora speaks: the first of the user's languages that it has a translation for,
 // or English. Its locale also names the calendar's months and week days. Nothing that is stored
 // or exchanged (the alert file, the autostart entry, the instance channel) goes through it.
+// Where the system tells the user's languages is the system's own: ui_language_unix.cpp,
+// ui_language_windows.cpp.
 class ui_language {
   public:
     using environment = std::function<QByteArray(const char*)>;
