@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 #ifdef Q_OS_WIN
@@ -225,7 +226,8 @@ class test_alert_file : public QObject {
         saved_as_fresh();
         table.alert_names[0] = QStringLiteral("Caf\u00e9 with the dentist");
         saved_as_fresh();
-        QVERIFY(read_file(path()).startsWith("Caf\xc3\xa9 with the dentist\r\n"));
+        QStringEncoder encode(QStringConverter::System);
+        QVERIFY(read_file(path()).startsWith(QByteArray(encode(table.alert_names[0])) + "\r\n"));
     }
 
     void save_leaves_no_temporary_file() {
