@@ -451,10 +451,6 @@ Die Datei bleibt, wie sie ist. Bis sie gelesen werden kann, kommen Erinnerungen 
         <translation>nur ein Befehl auf einmal: --at, --in, --list, --show, --new-alert oder --quit</translation>
     </message>
     <message>
-        <source>--music goes with --at or --in</source>
-        <translation>--music gehört zu --at oder --in</translation>
-    </message>
-    <message>
         <source>%1 takes no text: %2</source>
         <translation>%1 nimmt keinen Text: %2</translation>
     </message>
@@ -474,13 +470,25 @@ Die Datei bleibt, wie sie ist. Bis sie gelesen werden kann, kommen Erinnerungen 
         <source>the alert&apos;s text holds a line break, which the alert file cannot keep</source>
         <translation>der Text der Erinnerung enthält einen Zeilenumbruch, den die Erinnerungsdatei nicht aufnehmen kann</translation>
     </message>
+    <message>
+        <source>With --at or --in: how the alert comes back after it has fired: never, daily, weekdays, weekly, monthly or yearly.</source>
+        <translation>Mit --at oder --in: wie die Erinnerung wiederkommt, nachdem sie sich gemeldet hat: never, daily, weekdays, weekly, monthly oder yearly.</translation>
+    </message>
+    <message>
+        <source>RULE</source>
+        <translation>REGEL</translation>
+    </message>
+    <message>
+        <source>%1 goes with --at or --in</source>
+        <translation>%1 gehört zu --at oder --in</translation>
+    </message>
+    <message>
+        <source>--repeat %1: not a rule (never, daily, weekdays, weekly, monthly, yearly)</source>
+        <translation>--repeat %1: keine Regel (never, daily, weekdays, weekly, monthly, yearly)</translation>
+    </message>
 </context>
 <context>
     <name>command_runner</name>
-    <message>
-        <source>Chimora is already running for %1, but it does not answer, so it cannot be brought to the screen.</source>
-        <translation>Chimora läuft bereits für %1, antwortet aber nicht und kann deshalb nicht auf den Bildschirm geholt werden.</translation>
-    </message>
     <message>
         <source>the alert&apos;s text is too long</source>
         <translation>der Text der Erinnerung ist zu lang</translation>

@@ -451,10 +451,6 @@ Se deja tal como está. Hasta que se pueda leer, los recordatorios suenan una so
         <translation>una sola orden a la vez: --at, --in, --list, --show, --new-alert o --quit</translation>
     </message>
     <message>
-        <source>--music goes with --at or --in</source>
-        <translation>--music va con --at o --in</translation>
-    </message>
-    <message>
         <source>%1 takes no text: %2</source>
         <translation>%1 no admite texto: %2</translation>
     </message>
@@ -474,13 +470,25 @@ Se deja tal como está. Hasta que se pueda leer, los recordatorios suenan una so
         <source>the alert&apos;s text holds a line break, which the alert file cannot keep</source>
         <translation>el texto del recordatorio contiene un salto de línea, que el archivo de recordatorios no puede guardar</translation>
     </message>
+    <message>
+        <source>With --at or --in: how the alert comes back after it has fired: never, daily, weekdays, weekly, monthly or yearly.</source>
+        <translation>Con --at o --in: cómo vuelve el recordatorio después de sonar: never, daily, weekdays, weekly, monthly o yearly.</translation>
+    </message>
+    <message>
+        <source>RULE</source>
+        <translation>REGLA</translation>
+    </message>
+    <message>
+        <source>%1 goes with --at or --in</source>
+        <translation>%1 va con --at o --in</translation>
+    </message>
+    <message>
+        <source>--repeat %1: not a rule (never, daily, weekdays, weekly, monthly, yearly)</source>
+        <translation>--repeat %1: no es una regla (never, daily, weekdays, weekly, monthly, yearly)</translation>
+    </message>
 </context>
 <context>
     <name>command_runner</name>
-    <message>
-        <source>Chimora is already running for %1, but it does not answer, so it cannot be brought to the screen.</source>
-        <translation>Chimora ya se está ejecutando para %1, pero no responde, así que no se puede mostrar en pantalla.</translation>
-    </message>
     <message>
         <source>the alert&apos;s text is too long</source>
         <translation>el texto del recordatorio es demasiado largo</translation>

@@ -451,10 +451,6 @@ Le fichier reste tel quel. Tant qu&apos;il ne peut pas être lu, les rappels ne 
         <translation>une seule commande à la fois&#xa0;: --at, --in, --list, --show, --new-alert ou --quit</translation>
     </message>
     <message>
-        <source>--music goes with --at or --in</source>
-        <translation>--music va avec --at ou --in</translation>
-    </message>
-    <message>
         <source>%1 takes no text: %2</source>
         <translation>%1 ne prend pas de texte&#xa0;: %2</translation>
     </message>
@@ -474,13 +470,25 @@ Le fichier reste tel quel. Tant qu&apos;il ne peut pas être lu, les rappels ne 
         <source>the alert&apos;s text holds a line break, which the alert file cannot keep</source>
         <translation>le texte du rappel contient un saut de ligne, que le fichier des rappels ne peut pas garder</translation>
     </message>
+    <message>
+        <source>With --at or --in: how the alert comes back after it has fired: never, daily, weekdays, weekly, monthly or yearly.</source>
+        <translation>Avec --at ou --in&#xa0;: comment le rappel revient après avoir sonné&#xa0;: never, daily, weekdays, weekly, monthly ou yearly.</translation>
+    </message>
+    <message>
+        <source>RULE</source>
+        <translation>RÈGLE</translation>
+    </message>
+    <message>
+        <source>%1 goes with --at or --in</source>
+        <translation>%1 va avec --at ou --in</translation>
+    </message>
+    <message>
+        <source>--repeat %1: not a rule (never, daily, weekdays, weekly, monthly, yearly)</source>
+        <translation>--repeat %1&#xa0;: pas une règle (never, daily, weekdays, weekly, monthly, yearly)</translation>
+    </message>
 </context>
 <context>
     <name>command_runner</name>
-    <message>
-        <source>Chimora is already running for %1, but it does not answer, so it cannot be brought to the screen.</source>
-        <translation>Chimora est déjà lancé pour %1, mais il ne répond pas&#xa0;: il ne peut donc pas être affiché à l&apos;écran.</translation>
-    </message>
     <message>
         <source>the alert&apos;s text is too long</source>
         <translation>le texte du rappel est trop long</translation>

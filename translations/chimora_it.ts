@@ -451,10 +451,6 @@ Viene lasciato così com&apos;è. Finché non sarà leggibile, i promemoria suon
         <translation>un solo comando alla volta: --at, --in, --list, --show, --new-alert o --quit</translation>
     </message>
     <message>
-        <source>--music goes with --at or --in</source>
-        <translation>--music va con --at o --in</translation>
-    </message>
-    <message>
         <source>%1 takes no text: %2</source>
         <translation>%1 non accetta testo: %2</translation>
     </message>
@@ -474,13 +470,25 @@ Viene lasciato così com&apos;è. Finché non sarà leggibile, i promemoria suon
         <source>the alert&apos;s text holds a line break, which the alert file cannot keep</source>
         <translation>il testo del promemoria contiene un a capo, che il file dei promemoria non può conservare</translation>
     </message>
+    <message>
+        <source>With --at or --in: how the alert comes back after it has fired: never, daily, weekdays, weekly, monthly or yearly.</source>
+        <translation>Con --at o --in: come torna il promemoria dopo essere scattato: never, daily, weekdays, weekly, monthly o yearly.</translation>
+    </message>
+    <message>
+        <source>RULE</source>
+        <translation>REGOLA</translation>
+    </message>
+    <message>
+        <source>%1 goes with --at or --in</source>
+        <translation>%1 va con --at o --in</translation>
+    </message>
+    <message>
+        <source>--repeat %1: not a rule (never, daily, weekdays, weekly, monthly, yearly)</source>
+        <translation>--repeat %1: non è una regola (never, daily, weekdays, weekly, monthly, yearly)</translation>
+    </message>
 </context>
 <context>
     <name>command_runner</name>
-    <message>
-        <source>Chimora is already running for %1, but it does not answer, so it cannot be brought to the screen.</source>
-        <translation>Chimora è già in esecuzione per %1, ma non risponde, quindi non può essere portato sullo schermo.</translation>
-    </message>
     <message>
         <source>the alert&apos;s text is too long</source>
         <translation>il testo del promemoria è troppo lungo</translation>

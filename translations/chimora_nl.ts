@@ -451,10 +451,6 @@ Het bestand blijft zoals het is. Tot het kan worden gelezen, gaan herinneringen 
         <translation>één opdracht tegelijk: --at, --in, --list, --show, --new-alert of --quit</translation>
     </message>
     <message>
-        <source>--music goes with --at or --in</source>
-        <translation>--music hoort bij --at of --in</translation>
-    </message>
-    <message>
         <source>%1 takes no text: %2</source>
         <translation>%1 neemt geen tekst: %2</translation>
     </message>
@@ -474,13 +470,25 @@ Het bestand blijft zoals het is. Tot het kan worden gelezen, gaan herinneringen 
         <source>the alert&apos;s text holds a line break, which the alert file cannot keep</source>
         <translation>de tekst van de herinnering bevat een regeleinde, dat het herinneringsbestand niet kan bewaren</translation>
     </message>
+    <message>
+        <source>With --at or --in: how the alert comes back after it has fired: never, daily, weekdays, weekly, monthly or yearly.</source>
+        <translation>Met --at of --in: hoe de herinnering terugkomt nadat ze is afgegaan: never, daily, weekdays, weekly, monthly of yearly.</translation>
+    </message>
+    <message>
+        <source>RULE</source>
+        <translation>REGEL</translation>
+    </message>
+    <message>
+        <source>%1 goes with --at or --in</source>
+        <translation>%1 hoort bij --at of --in</translation>
+    </message>
+    <message>
+        <source>--repeat %1: not a rule (never, daily, weekdays, weekly, monthly, yearly)</source>
+        <translation>--repeat %1: geen regel (never, daily, weekdays, weekly, monthly, yearly)</translation>
+    </message>
 </context>
 <context>
     <name>command_runner</name>
-    <message>
-        <source>Chimora is already running for %1, but it does not answer, so it cannot be brought to the screen.</source>
-        <translation>Chimora draait al voor %1, maar reageert niet en kan daarom niet op het scherm worden gebracht.</translation>
-    </message>
     <message>
         <source>the alert&apos;s text is too long</source>
         <translation>de tekst van de herinnering is te lang</translation>

@@ -453,10 +453,6 @@ Plik %1 pozostaje bez zmian i nie jest już odczytywany.</translation>
         <translation>tylko jedno polecenie naraz: --at, --in, --list, --show, --new-alert lub --quit</translation>
     </message>
     <message>
-        <source>--music goes with --at or --in</source>
-        <translation>--music idzie w parze z --at lub --in</translation>
-    </message>
-    <message>
         <source>%1 takes no text: %2</source>
         <translation>%1 nie przyjmuje tekstu: %2</translation>
     </message>
@@ -476,13 +472,25 @@ Plik %1 pozostaje bez zmian i nie jest już odczytywany.</translation>
         <source>the alert&apos;s text holds a line break, which the alert file cannot keep</source>
         <translation>tekst przypomnienia zawiera znak nowego wiersza, którego plik przypomnień nie może zachować</translation>
     </message>
+    <message>
+        <source>With --at or --in: how the alert comes back after it has fired: never, daily, weekdays, weekly, monthly or yearly.</source>
+        <translation>Z --at lub --in: jak przypomnienie wraca po zadziałaniu: never, daily, weekdays, weekly, monthly lub yearly.</translation>
+    </message>
+    <message>
+        <source>RULE</source>
+        <translation>REGUŁA</translation>
+    </message>
+    <message>
+        <source>%1 goes with --at or --in</source>
+        <translation>%1 idzie w parze z --at lub --in</translation>
+    </message>
+    <message>
+        <source>--repeat %1: not a rule (never, daily, weekdays, weekly, monthly, yearly)</source>
+        <translation>--repeat %1: to nie jest reguła (never, daily, weekdays, weekly, monthly, yearly)</translation>
+    </message>
 </context>
 <context>
     <name>command_runner</name>
-    <message>
-        <source>Chimora is already running for %1, but it does not answer, so it cannot be brought to the screen.</source>
-        <translation>Chimora działa już dla %1, ale nie odpowiada, więc nie można przywołać jej na ekran.</translation>
-    </message>
     <message>
         <source>the alert&apos;s text is too long</source>
         <translation>tekst przypomnienia jest za długi</translation>

@@ -451,10 +451,6 @@ Ele fica como está. Até que possa ser lido, os lembretes disparam uma só vez.
         <translation>um comando por vez: --at, --in, --list, --show, --new-alert ou --quit</translation>
     </message>
     <message>
-        <source>--music goes with --at or --in</source>
-        <translation>--music vai com --at ou --in</translation>
-    </message>
-    <message>
         <source>%1 takes no text: %2</source>
         <translation>%1 não aceita texto: %2</translation>
     </message>
@@ -474,13 +470,25 @@ Ele fica como está. Até que possa ser lido, os lembretes disparam uma só vez.
         <source>the alert&apos;s text holds a line break, which the alert file cannot keep</source>
         <translation>o texto do lembrete contém uma quebra de linha, que o arquivo de lembretes não pode guardar</translation>
     </message>
+    <message>
+        <source>With --at or --in: how the alert comes back after it has fired: never, daily, weekdays, weekly, monthly or yearly.</source>
+        <translation>Com --at ou --in: como o lembrete volta depois de disparar: never, daily, weekdays, weekly, monthly ou yearly.</translation>
+    </message>
+    <message>
+        <source>RULE</source>
+        <translation>REGRA</translation>
+    </message>
+    <message>
+        <source>%1 goes with --at or --in</source>
+        <translation>%1 vai com --at ou --in</translation>
+    </message>
+    <message>
+        <source>--repeat %1: not a rule (never, daily, weekdays, weekly, monthly, yearly)</source>
+        <translation>--repeat %1: não é uma regra (never, daily, weekdays, weekly, monthly, yearly)</translation>
+    </message>
 </context>
 <context>
     <name>command_runner</name>
-    <message>
-        <source>Chimora is already running for %1, but it does not answer, so it cannot be brought to the screen.</source>
-        <translation>O Chimora já está em execução para %1, mas não responde, então não pode ser trazido para a tela.</translation>
-    </message>
     <message>
         <source>the alert&apos;s text is too long</source>
         <translation>o texto do lembrete é longo demais</translation>
