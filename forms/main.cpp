@@ -266,34 +266,6 @@ void main::delete_selected_alert() {
     }
 }
 
-void main::show_about() {
-    about_.show([] { return new about_frm(); });
-}
-
-tray_layer& main::tray() {
-    return dock_->tray();
-}
-
-QWidget* main::reminder_window() const {
-    return reminders_.open();
-}
-QWidget* main::add_alert_window() const {
-    return dialogs_.get();
-}
-QWidget* main::about_window() const {
-    return about_.get();
-}
-
-void main::set_current_alert(const QString& name, const QString& music) {
-    name_alert = name;
-    audio_file_name = music;
-}
-
-void main::set_current_due(const QString& date, const QString& time) {
-    current_date_ = date;
-    current_time_ = time;
-}
-
 void main::show_now(const QString& name, const QString& music, const QDateTime& due) {
     set_current_alert(name, music);
     // Its texts as the dialog would store them, so that it is due at once from the file too.

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "desktop/tray_dock.h"
+#include "forms/about_frm.h"
 #include "forms/alert_dialogs.h"
 #include "forms/alert_entry_host.h"
 #include "forms/alert_list_view.h"
@@ -21,13 +23,11 @@ class QPushButton;
 
 namespace chimora {
 
-class about_frm;
 class add_alert_frm;
 class alert_file;
 class autostart_entry;
 class clock;
 class reminder_notices;
-class tray_dock;
 class tray_layer;
 
 // The start-up window and hub: the list of pending alerts, the one-second timer, the tray menu
@@ -77,11 +77,19 @@ class main : public QWidget, public alarm_host, public alert_entry_host {
     void show_add_alert();
     // The add-alert dialog for the alert of `slot`, to edit it.
     void show_edit_alert(int slot);
-    void show_about();
+    void show_about() {
+        about_.show([] { return new about_frm(); });
+    }
 
     // alarm_host
-    void set_current_alert(const QString& name, const QString& music) override;
-    void set_current_due(const QString& date, const QString& time) override;
+    void set_current_alert(const QString& name, const QString& music) override {
+        name_alert = name;
+        audio_file_name = music;
+    }
+    void set_current_due(const QString& date, const QString& time) override {
+        current_date_ = date;
+        current_time_ = time;
+    }
     void show_reminder() override;
     void set_timer_enabled(bool on) override { Timer1.set_enabled(on); }
     void table_changed() override { keeper_.save(); }
@@ -89,12 +97,12 @@ class main : public QWidget, public alarm_host, public alert_entry_host {
 
     alert_table& table() { return table_; }
     alarm_scan& scan() { return scan_; }
-    tray_layer& tray();
+    tray_layer& tray() { return dock_->tray(); }
     tray_dock& dock() { return *dock_; }
     player_pool& players() { return reminders_.players(); }
-    QWidget* reminder_window() const;
-    QWidget* add_alert_window() const;
-    QWidget* about_window() const;
+    QWidget* reminder_window() const { return reminders_.open(); }
+    QWidget* add_alert_window() const { return dialogs_.get(); }
+    QWidget* about_window() const { return about_.get(); }
     int pending_reminders() const { return reminders_.queue().waiting_count(); }
 
     alert_list_view* List1;
