@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "store/regular_file.h"
+
 namespace chimora {
 
 QString music_file::problem(const QString& path) {
@@ -16,20 +18,19 @@ QString music_file::problem(const QString& path) {
     if (!QDir::isAbsolutePath(path)) {
         return tr("not an absolute path");
     }
-    const QFileInfo info(path);
-    if (!info.exists()) {
+    // Judged as the player will judge it, on the file opened, and never waiting on a pipe.
+    QFile file;
+    const regular_file::contents opened = regular_file::open(path, file);
+    if (opened.result == regular_file::outcome::missing) {
         return tr("no such file");
     }
-    if (info.isDir()) {
-        return tr("a folder, not a music file");
-    }
-    if (!info.isFile()) {
-        return tr("not a regular file");
-    }
-    // Opened, not judged by its permission bits: access lists and read-only mounts count too.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return tr("cannot be read");
+    if (opened.result == regular_file::outcome::refused) {
+        // Told in the command line's own words.
+        const QFileInfo info(path);
+        if (info.isDir()) {
+            return tr("a folder, not a music file");
+        }
+        return info.isFile() ? tr("cannot be read") : tr("not a regular file");
     }
     return {};
 }
