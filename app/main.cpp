@@ -67,8 +67,7 @@ int main(int argc, char* argv[]) {
     const chimora::alert_file_place place = chimora::alert_file_place::for_this_system();
     chimora::alert_file file(place.path, place.earlier);
     chimora::single_instance instance(file.path());
-    const QByteArray ping =
-        chimora::instance_request{chimora::instance_request::verb::ping, {}, {}}.encode();
+    const QByteArray ping = chimora::instance_request::line(chimora::instance_request::verb::ping);
     switch (instance.claim(background ? ping : chimora::single_instance::show_request())) {
         case chimora::single_instance::outcome::first:
             break;

@@ -11,8 +11,8 @@
 #include "store/alert_list.h"
 #include "store/alert_table.h"
 #include "store/regular_file.h"
-#include "store/shown_text.h"
 #include "store/repeat_file.h"
+#include "store/shown_text.h"
 
 namespace chimora {
 
@@ -74,11 +74,9 @@ int command_runner::run(const command& what) {
         }
         case command::kind::show:
         case command::kind::new_alert: {
-            const running_instance::reply reply = ask_or_start(instance_request{
+            const running_instance::reply reply = ask_or_start(instance_request::line(
                 what.what == command::kind::show ? instance_request::verb::show
-                                                 : instance_request::verb::new_alert,
-                {},
-                {}}.encode());
+                                                 : instance_request::verb::new_alert));
             if (reply.how != running_instance::reach::answered) {
                 return exit_status::failed;
             }
@@ -135,7 +133,7 @@ int command_runner::alert_added(const running_instance::reply& reply) {
 
 int command_runner::list_alerts() {
     const running_instance::reply reply =
-        channel_.ask(instance_request{instance_request::verb::list, {}, {}}.encode());
+        channel_.ask(instance_request::line(instance_request::verb::list));
     QStringList lines;
     switch (reply.how) {
         case running_instance::reach::answered: {
@@ -189,7 +187,7 @@ bool command_runner::read_file_lines(QStringList* lines, QString* why) const {
 
 int command_runner::quit() {
     const running_instance::reply reply =
-        channel_.ask(instance_request{instance_request::verb::quit, {}, {}}.encode());
+        channel_.ask(instance_request::line(instance_request::verb::quit));
     switch (reply.how) {
         case running_instance::reach::none_running:
             out_ << tr("Chimora is not running.") << '\n';

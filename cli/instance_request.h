@@ -24,6 +24,8 @@ struct instance_request {
     QString repeat;
 
     QByteArray encode() const;
+    // The line of a request that carries no alert.
+    static QByteArray line(verb what) { return instance_request{what, {}, {}}.encode(); }
     // The request a line holds, read strictly: nothing for anything but what encode() writes for
     // a sound request. An alert's name must be one line of text with more than blanks in it,
     // its date and time the texts Chimora writes for a moment (03-05-2027, 9:05:07 PM), its

@@ -68,7 +68,7 @@ bool running_chimora::start_in_tray() {
         return false;
     }
     // Ready once it answers: other commands may have started one meanwhile, which does as well.
-    const QByteArray ping = instance_request{instance_request::verb::ping, {}, {}}.encode();
+    const QByteArray ping = instance_request::line(instance_request::verb::ping);
     const QDeadlineTimer deadline(give_up_ms);
     while (!deadline.hasExpired()) {
         const single_instance::response got = instance().ask(ping, retry_ms * 20);

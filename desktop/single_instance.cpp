@@ -78,7 +78,7 @@ single_instance::single_instance(const QString& alert_file_path, QObject* parent
 }
 
 QByteArray single_instance::show_request() {
-    return instance_request{}.encode();
+    return instance_request::line(instance_request::verb::show);
 }
 
 single_instance::outcome single_instance::claim(const QByteArray& request) {
