@@ -52,8 +52,11 @@ QString command_runner::no_answer_message(const QString& alert_file_path) {
 }
 
 QString command_runner::list_line(const QString& line, const QString& repeat) {
-    const QString shown = shown_text(line);
-    return repeat.isEmpty() ? shown : shown + QStringLiteral(" (") + repeat + u')';
+    // As the main window shows it, the repeat rule's mark included.
+    const std::optional<repeat_rule> rule = repeat_rule_from_word(repeat);
+    return rule ? shown_text(line) +
+                      QCoreApplication::translate(repeat_mark_context, repeat_rule_mark(*rule))
+                : shown_text(line);
 }
 
 int command_runner::run(const command& what) {

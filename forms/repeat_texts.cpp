@@ -22,24 +22,8 @@ QString repeat_texts::entry(repeat_rule rule) {
 
 QString repeat_texts::line_mark(const QString& word) {
     const std::optional<repeat_rule> rule = repeat_rule_from_word(word);
-    if (!rule) {
-        return {};
-    }
-    switch (*rule) {
-        case repeat_rule::never:
-            return {};
-        case repeat_rule::daily:
-            return tr(" (every day)");
-        case repeat_rule::weekdays:
-            return tr(" (every weekday)");
-        case repeat_rule::weekly:
-            return tr(" (every week)");
-        case repeat_rule::monthly:
-            return tr(" (every month)");
-        case repeat_rule::yearly:
-            return tr(" (every year)");
-    }
-    return {};
+    return rule ? QCoreApplication::translate(repeat_mark_context, repeat_rule_mark(*rule))
+                : QString();
 }
 
 }  // namespace chimora

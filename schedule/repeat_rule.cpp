@@ -1,5 +1,6 @@
 #include "schedule/repeat_rule.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "schedule/calendar_date.h"
@@ -44,6 +45,24 @@ QStringList repeat_words() {
         }
     }
     return out;
+}
+
+const char* repeat_rule_mark(repeat_rule rule) {
+    switch (rule) {
+        case repeat_rule::never:
+            return "";
+        case repeat_rule::daily:
+            return QT_TRANSLATE_NOOP("repeat_texts", " (every day)");
+        case repeat_rule::weekdays:
+            return QT_TRANSLATE_NOOP("repeat_texts", " (every weekday)");
+        case repeat_rule::weekly:
+            return QT_TRANSLATE_NOOP("repeat_texts", " (every week)");
+        case repeat_rule::monthly:
+            return QT_TRANSLATE_NOOP("repeat_texts", " (every month)");
+        case repeat_rule::yearly:
+            return QT_TRANSLATE_NOOP("repeat_texts", " (every year)");
+    }
+    return "";
 }
 
 QDate next_occurrence(repeat_rule rule, QDate anchor, QTime time, const QDateTime& now) {

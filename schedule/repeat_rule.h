@@ -28,6 +28,11 @@ std::optional<repeat_rule> repeat_rule_from_word(QStringView word);
 // The words of the rules that repeat: all but never.
 QStringList repeat_words();
 
+// The mark a repeating alert's line ends in, in English: " (every day)", ...; empty for never.
+// The main window and --list show it translated, under repeat_mark_context.
+const char* repeat_rule_mark(repeat_rule rule);
+inline constexpr char repeat_mark_context[] = "repeat_texts";
+
 // The date of the series' first occurrence at `time` that lies strictly after `now`, both read
 // as the local calendar and clock show them: the time of day stays what it reads across
 // daylight-saving changes. `anchor` is the series' own date: weekly keeps its weekday, monthly

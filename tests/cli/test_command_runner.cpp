@@ -191,7 +191,7 @@ class test_command_runner : public QObject {
         QCOMPARE(got.status, exit_status::ok);
         QCOMPARE(got.out,
                  QStringLiteral("Alert about: Pay rent On: 04-01-2027 At:9:05:07 AM\n"
-                                "Alert about: Call On: 04-03-2027 At:2:30:00 PM (weekly)\n"));
+                                "Alert about: Call On: 04-03-2027 At:2:30:00 PM (every week)\n"));
         QCOMPARE(channel.started, 0);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), bytes);
