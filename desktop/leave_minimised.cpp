@@ -7,9 +7,15 @@ namespace chimora {
 
 void leave_minimised(QWidget& window) {
     const Qt::WindowStates state = window.windowState() & ~Qt::WindowMinimized;
-    if (!window.isVisible() && window.windowHandle()) {
-        window.windowHandle()->destroy();
-        window.windowHandle()->setWindowStates(state);
+    if (!window.isVisible()) {
+        QWindow* handle = window.windowHandle();
+        if (!handle) {
+            // Never shown: the native window made at the first show starts in the state recorded.
+            window.overrideWindowState(state);
+            return;
+        }
+        handle->destroy();
+        handle->setWindowStates(state);
     }
     window.setWindowState(state);
 }

@@ -133,8 +133,9 @@ void main::load() {
     set_timer_enabled(true);
 
     // Laid out minimised: the first display goes straight to the tray, so no window is ever
-    // mapped at start.
-    setWindowState(Qt::WindowMinimized);
+    // mapped at start. Only the state is recorded: the native window, with the window icon in
+    // every size, is made when the window is first shown, which a start into the tray never is.
+    overrideWindowState(Qt::WindowMinimized);
     on_resize();
 }
 

@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QHashFunctions>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <algorithm>
@@ -20,13 +19,6 @@
 namespace chimora {
 
 namespace {
-
-// Enough to tell one version of the file from another written over it; a cryptographic hash
-// would cost more than reading and writing the file together.
-alert_file::fingerprint fingerprint_of(QByteArrayView bytes) {
-    constexpr size_t seed = 0x43686d72;
-    return {bytes.size(), qHashBits(bytes.data(), size_t(bytes.size()), seed)};
-}
 
 struct parsed_file {
     QList<alert_record> records;
@@ -221,7 +213,7 @@ alert_file::load_outcome alert_file::read_into(alert_table& table, alert_list& l
         // next save writes it again.
         original_.clear();
         known_ = state::missing;
-        known_print_ = {};
+        known_bytes_.clear();
         known_stamp_.clear();
         return load_outcome::missing;
     }
@@ -247,14 +239,14 @@ alert_file::load_outcome alert_file::read_into(alert_table& table, alert_list& l
         original_ = file.bytes;
         copy_reason_ = got.all_used ? QStringLiteral("windows-1252") : QStringLiteral("unread");
     }
-    remember(state::content, fingerprint_of(file.bytes));
+    remember(state::content, file.bytes);
     known_stamp_ = stamp;
     return load_outcome::loaded;
 }
 
-void alert_file::remember(state what, fingerprint print) {
+void alert_file::remember(state what, const QByteArray& bytes) {
     known_ = what;
-    known_print_ = print;
+    known_bytes_ = bytes;
 }
 
 bool alert_file::changed_on_disk(bool quick) {
@@ -272,7 +264,7 @@ bool alert_file::changed_on_disk(bool quick) {
             changed = known_ != state::unreadable;
             break;
         case regular_file::outcome::read:
-            changed = known_ != state::content || fingerprint_of(file.bytes) != known_print_;
+            changed = known_ != state::content || file.bytes != known_bytes_;
             break;
     }
     if (!changed) {
@@ -312,8 +304,7 @@ bool alert_file::save_alert_file(const alert_table& table, const QList<alert_rec
         return false;
     }
     const QByteArray bytes = file_bytes(table, waiting, encoded_);
-    const fingerprint print = fingerprint_of(bytes);
-    if (known_ == state::content && print == known_print_) {
+    if (known_ == state::content && bytes == known_bytes_) {
         return true;
     }
     if (!keep_original()) {
@@ -323,7 +314,7 @@ bool alert_file::save_alert_file(const alert_table& table, const QList<alert_rec
         error_ = written.error();
         return false;
     }
-    remember(state::content, print);
+    remember(state::content, bytes);
     known_stamp_ = private_file::stamp(path_);
     error_.clear();
     return true;
