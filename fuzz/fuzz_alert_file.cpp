@@ -145,7 +145,9 @@ void fuzz_file_bytes(const QByteArray& bytes) {
     check_table_and_list(table, list);
     const qsizetype records = std::min<qsizetype>(lines.size() / 4, alert_capacity);
     check(table.alert_count == records, "every complete record up to the capacity");
-    QStringDecoder whole(QStringConverter::System);
+    // Stateless: a character cut by the end of the file counts as broken, as it does for the
+    // loader, instead of waiting in the decoder for bytes that never come.
+    QStringDecoder whole(QStringConverter::System, QStringConverter::Flag::Stateless);
     const QString all = whole(bytes);
     const bool recoded = whole.hasError();
     for (int k = 0; k < table.alert_count; ++k) {

@@ -126,6 +126,10 @@ class test_alert_file : public QObject {
                    {"a\xe2\x98", QByteArray("\x95") + "01-01-2027", "1:00:00 AM", "\xc3\xa9"})
             << QStringList{QStringLiteral("a\u00e2\u02dc")}
             << QStringList{QStringLiteral("\u00c3\u00a9")};
+        // A character cut by the end of the file is broken too, though no byte follows it.
+        QTest::newRow("character cut at the file's end")
+            << QByteArray("a\r\n01-01-2027\r\n1:00:00 AM\r\nm\xc3") << QStringList{"a"}
+            << QStringList{QStringLiteral("m\u00c3")};
 #endif
         // The line reader reads in 64 KiB chunks; here the CR ends one chunk and its LF starts
         // the next.
