@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QHashFunctions>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <algorithm>
@@ -19,6 +20,13 @@
 namespace chimora {
 
 namespace {
+
+// Enough to tell one version of the file from another written over it; a cryptographic hash
+// would cost more than reading and writing the file together.
+alert_file::fingerprint fingerprint_of(QByteArrayView bytes) {
+    constexpr size_t seed = 0x43686d72;
+    return {bytes.size(), qHashBits(bytes.data(), size_t(bytes.size()), seed)};
+}
 
 struct parsed_file {
     QList<alert_record> records;
@@ -213,7 +221,7 @@ alert_file::load_outcome alert_file::read_into(alert_table& table, alert_list& l
         // next save writes it again.
         original_.clear();
         known_ = state::missing;
-        known_bytes_.clear();
+        known_print_ = {};
         known_stamp_.clear();
         return load_outcome::missing;
     }
@@ -239,14 +247,14 @@ alert_file::load_outcome alert_file::read_into(alert_table& table, alert_list& l
         original_ = file.bytes;
         copy_reason_ = got.all_used ? QStringLiteral("windows-1252") : QStringLiteral("unread");
     }
-    remember(state::content, file.bytes);
+    remember(state::content, fingerprint_of(file.bytes));
     known_stamp_ = stamp;
     return load_outcome::loaded;
 }
 
-void alert_file::remember(state what, const QByteArray& bytes) {
+void alert_file::remember(state what, fingerprint print) {
     known_ = what;
-    known_bytes_ = bytes;
+    known_print_ = print;
 }
 
 bool alert_file::changed_on_disk(bool quick) {
@@ -264,7 +272,7 @@ bool alert_file::changed_on_disk(bool quick) {
             changed = known_ != state::unreadable;
             break;
         case regular_file::outcome::read:
-            changed = known_ != state::content || file.bytes != known_bytes_;
+            changed = known_ != state::content || fingerprint_of(file.bytes) != known_print_;
             break;
     }
     if (!changed) {
@@ -304,7 +312,8 @@ bool alert_file::save_alert_file(const alert_table& table, const QList<alert_rec
         return false;
     }
     const QByteArray bytes = file_bytes(table, waiting, encoded_);
-    if (known_ == state::content && bytes == known_bytes_) {
+    const fingerprint print = fingerprint_of(bytes);
+    if (known_ == state::content && print == known_print_) {
         return true;
     }
     if (!keep_original()) {
@@ -314,7 +323,7 @@ bool alert_file::save_alert_file(const alert_table& table, const QList<alert_rec
         error_ = written.error();
         return false;
     }
-    remember(state::content, bytes);
+    remember(state::content, print);
     known_stamp_ = private_file::stamp(path_);
     error_.clear();
     return true;

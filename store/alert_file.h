@@ -65,6 +65,13 @@ class alert_file {
     // The copy kept last, once, so that the user is told its name.
     QString take_kept_copy();
 
+    // Its size and a hash of its bytes.
+    struct fingerprint {
+        qsizetype size = 0;
+        size_t hash = 0;
+        bool operator==(const fingerprint&) const = default;
+    };
+
     // What each text of the last save was encoded to, by where its characters are.
     struct encoded_text {
         QString text;
@@ -78,7 +85,7 @@ class alert_file {
 
     load_outcome read_into(alert_table& table, alert_list& list,
                            const QList<alert_record>& waiting);
-    void remember(state what, const QByteArray& bytes);
+    void remember(state what, fingerprint print);
 
     QString path_;
     QString earlier_;
@@ -86,8 +93,7 @@ class alert_file {
     bool saves_blocked_ = false;
     bool stale_ = false;
     state known_ = state::missing;
-    // Its bytes, compared whole: cheaper than hashing them at every save, and never mistaken.
-    QByteArray known_bytes_;
+    fingerprint known_print_;
     QByteArray known_stamp_;
     QByteArray original_;
     encoded_texts encoded_;
