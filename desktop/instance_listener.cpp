@@ -1,24 +1,23 @@
 #include "desktop/instance_listener.h"
 
-#include <QLocalSocket>
-
 #include "desktop/instance_channel.h"
+#include "desktop/instance_connection.h"
 
 namespace chimora {
 
 instance_listener::instance_listener(QObject* parent)
     : instance_listener(instance_channel::this_user(), parent) {}
 
-void instance_listener::adopt(QLocalSocket* socket) {
+void instance_listener::adopt(instance_connection* connection) {
     if (open_ >= most_connections) {
-        delete socket;
+        delete connection;
         return;
     }
     ++open_;
-    socket->setParent(this);
-    connect(socket, &QObject::destroyed, this, [this] { --open_; });
-    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    emit connected(socket);
+    connection->setParent(this);
+    connect(connection, &QObject::destroyed, this, [this] { --open_; });
+    connect(connection, &instance_connection::disconnected, connection, &QObject::deleteLater);
+    emit connected(connection);
 }
 
 }  // namespace chimora

@@ -6,9 +6,9 @@
 
 #include "store/result.h"
 
-class QLocalSocket;
-
 namespace chimora {
+
+class instance_connection;
 
 // The running Chimora's end of the instance channel. It hands on connections from this user
 // only, and no more than a few at a time, so that nobody can hold it or flood it; a failed
@@ -32,14 +32,14 @@ class instance_listener : public QObject {
   signals:
     // A connection from this user, owned by the listener; it goes when it disconnects or
     // is aborted.
-    void connected(QLocalSocket* socket);
+    void connected(instance_connection* connection);
 
   private:
     // The system's end, in the system's source file with the constructor and destructor.
     struct system_end;
     static std::unique_ptr<system_end> make_end(instance_listener& listener);
 
-    void adopt(QLocalSocket* socket);
+    void adopt(instance_connection* connection);
     QString user_;
     int open_ = 0;
     std::unique_ptr<system_end> end_;

@@ -3,13 +3,13 @@
 #include <unistd.h>
 
 #include <QFile>
-#include <QLocalSocket>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <cerrno>
 #include <cstring>
 
 #include "desktop/instance_channel.h"
+#include "desktop/instance_connection.h"
 #include "desktop/instance_listener.h"
 
 namespace chimora {
@@ -26,7 +26,7 @@ QString error_text() {
 }  // namespace
 
 // A listening socket of the user's own, accepted from by hand: the peer's user is known from
-// the descriptor before Qt ever sees the connection.
+// the descriptor before anything is read from it.
 struct instance_listener::system_end {
     explicit system_end(instance_listener& listener) : listener(listener) {
         resume.setSingleShot(true);
@@ -108,13 +108,7 @@ void instance_listener::system_end::accept_pending() {
             ::close(accepted);
             continue;
         }
-        auto* socket = new QLocalSocket(&listener);
-        if (!socket->setSocketDescriptor(accepted)) {
-            ::close(accepted);
-            delete socket;
-            continue;
-        }
-        listener.adopt(socket);
+        listener.adopt(new instance_connection(accepted, &listener));
     }
 }
 

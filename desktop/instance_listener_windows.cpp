@@ -1,38 +1,39 @@
 #include <QLocalServer>
-#include <QLocalSocket>
 
 #include "desktop/instance_channel.h"
+#include "desktop/instance_connection.h"
 #include "desktop/instance_listener.h"
 
 namespace chimora {
 
-// A named pipe served by QLocalServer, open to the user alone.
-struct instance_listener::system_end {
+// A named pipe served by QLocalServer, open to the user alone. Each connected pipe is taken as
+// its handle, before any local socket is made of it.
+struct instance_listener::system_end : QLocalServer {
+    explicit system_end(instance_listener& listener) : listener(listener) {}
+
+    void incomingConnection(quintptr handle) override {
+        // The pipe's access list already keeps others out; this holds where it cannot
+        // (an administrator, a pipe made before by someone else).
+        auto* connection = new instance_connection(qintptr(handle), &listener);
+        if (instance_channel::peer_user(qintptr(handle)) != listener.user_) {
+            connection->abort();
+            delete connection;
+        } else {
+            listener.adopt(connection);
+        }
+        // The server closes itself on a failed accept.
+        if (!isListening()) {
+            listen(name);
+        }
+    }
+
+    instance_listener& listener;
     QString name;
-    QLocalServer server;
 };
 
 std::unique_ptr<instance_listener::system_end> instance_listener::make_end(
     instance_listener& listener) {
-    auto end = std::make_unique<system_end>();
-    system_end* at = end.get();
-    connect(&at->server, &QLocalServer::newConnection, &listener, [&listener, at] {
-        while (QLocalSocket* socket = at->server.nextPendingConnection()) {
-            // The pipe's access list already keeps others out; this holds where it cannot
-            // (an administrator, a pipe made before by someone else).
-            if (instance_channel::peer_user(socket->socketDescriptor()) != listener.user_) {
-                socket->abort();
-                delete socket;
-                continue;
-            }
-            listener.adopt(socket);
-        }
-        // The server closes itself on a failed accept.
-        if (!at->server.isListening()) {
-            at->server.listen(at->name);
-        }
-    });
-    return end;
+    return std::make_unique<system_end>(listener);
 }
 
 instance_listener::instance_listener(QString user, QObject* parent)
@@ -42,10 +43,10 @@ instance_listener::~instance_listener() = default;
 
 result<> instance_listener::listen(const QString& name) {
     end_->name = name;
-    end_->server.setSocketOptions(QLocalServer::UserAccessOption);
-    end_->server.setMaxPendingConnections(most_connections);
-    if (!end_->server.listen(name)) {
-        return failure{end_->server.errorString()};
+    end_->setSocketOptions(QLocalServer::UserAccessOption);
+    end_->setMaxPendingConnections(most_connections);
+    if (!end_->listen(name)) {
+        return failure{end_->errorString()};
     }
     return {};
 }

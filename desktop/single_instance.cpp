@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QLocalSocket>
 #include <QThread>
 #include <QTimer>
 
@@ -13,6 +12,7 @@
 #include "cli/instance_answer.h"
 #include "cli/instance_request.h"
 #include "desktop/instance_channel.h"
+#include "desktop/instance_connection.h"
 #include "store/private_folders.h"
 
 namespace chimora {
@@ -32,17 +32,18 @@ QString absolute_file_path(const QString& path) {
 }
 
 // Reads one answer line, LF included, until the deadline; never more than an answer's worth.
-single_instance::response read_answer(QLocalSocket& socket, const QDeadlineTimer& deadline) {
+single_instance::response read_answer(instance_connection& connection,
+                                      const QDeadlineTimer& deadline) {
     QByteArray got;
     while (got.size() < instance_answer::most_bytes) {
-        if (socket.bytesAvailable() == 0 &&
-            !socket.waitForReadyRead(int(std::max<qint64>(deadline.remainingTime(), 0)))) {
-            const bool closed = socket.state() == QLocalSocket::UnconnectedState;
+        if (connection.bytes_available() == 0 &&
+            !connection.wait_for_ready_read(int(std::max<qint64>(deadline.remainingTime(), 0)))) {
+            const bool closed = !connection.is_open();
             return {closed && got.isEmpty() ? single_instance::delivery::turned_away
                                             : single_instance::delivery::no_answer,
                     {}};
         }
-        got += socket.read(instance_answer::most_bytes - got.size());
+        got += connection.read(instance_answer::most_bytes - got.size());
         const qsizetype end = got.indexOf('\n');
         if (end >= 0) {
             return {single_instance::delivery::answered, got.first(end + 1)};
@@ -126,64 +127,61 @@ void single_instance::listen() {
 
 single_instance::response single_instance::ask(const QByteArray& request, int answer_ms) const {
     const QDeadlineTimer deadline(answer_ms);
-    QLocalSocket socket;
-    if (!connect_to_running(socket, answer_ms)) {
+    instance_connection connection;
+    if (!connect_to_running(connection, answer_ms)) {
         return {};
     }
-    socket.write(request);
-    return read_answer(socket, deadline);
+    connection.write(request);
+    return read_answer(connection, deadline);
 }
 
 bool single_instance::listened_to(int connect_ms) const {
-    QLocalSocket socket;
-    const bool listened = connect_to_running(socket, connect_ms);
-    socket.abort();
+    instance_connection connection;
+    const bool listened = connect_to_running(connection, connect_ms);
+    connection.abort();
     return listened;
 }
 
-bool single_instance::connect_to_running(QLocalSocket& socket, int connect_ms) const {
-    if (server_name_.isEmpty()) {
-        return false;
-    }
-    socket.connectToServer(server_name_);
+bool single_instance::connect_to_running(instance_connection& connection, int connect_ms) const {
     // Whoever else might hold the name is not told anything, nor believed.
-    return socket.waitForConnected(connect_ms) &&
-           instance_channel::peer_user(socket.socketDescriptor()) == instance_channel::this_user();
+    return !server_name_.isEmpty() && connection.connect_to(server_name_, connect_ms) &&
+           instance_channel::peer_user(connection.descriptor()) == instance_channel::this_user();
 }
 
-void single_instance::serve(QLocalSocket* socket) {
+void single_instance::serve(instance_connection* connection) {
     // A connection that says nothing is not kept waiting for.
-    auto* idle = new QTimer(socket);
+    auto* idle = new QTimer(connection);
     idle->setSingleShot(true);
-    connect(idle, &QTimer::timeout, socket, [socket] {
-        socket->abort();
-        socket->deleteLater();
+    connect(idle, &QTimer::timeout, connection, [connection] {
+        connection->abort();
+        connection->deleteLater();
     });
     idle->start(request_ms);
     auto got = std::make_shared<QByteArray>();
-    auto read = [this, socket, got] {
+    auto read = [this, connection, got] {
         // Nothing beyond one request line is ever taken in.
         const qsizetype had = got->size();
-        *got += socket->read(instance_request::most_bytes - had);
+        *got += connection->read(instance_request::most_bytes - had);
         const qsizetype end = got->indexOf('\n', had);
         if (end < 0 && got->size() < instance_request::most_bytes) {
             return;
         }
-        disconnect(socket, &QLocalSocket::readyRead, this, nullptr);
+        disconnect(connection, &instance_connection::ready_read, this, nullptr);
         // A line and nothing after it; the handler judges the line.
-        const QByteArray answer =
-            end == got->size() - 1 && socket->bytesAvailable() == 0 ? handler_(*got) : QByteArray();
+        const QByteArray answer = end == got->size() - 1 && connection->bytes_available() == 0
+                                      ? handler_(*got)
+                                      : QByteArray();
         if (answer.isEmpty()) {
-            socket->abort();
-            socket->deleteLater();
+            connection->abort();
+            connection->deleteLater();
             return;
         }
-        socket->write(answer);
+        connection->write(answer);
         // Out before whatever the request set going (a quit) can end the program.
-        socket->flush();
-        socket->disconnectFromServer();
+        connection->flush();
+        connection->close();
     };
-    connect(socket, &QLocalSocket::readyRead, this, read);
+    connect(connection, &instance_connection::ready_read, this, read);
     read();
 }
 

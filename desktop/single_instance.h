@@ -8,9 +8,9 @@
 
 #include "desktop/instance_listener.h"
 
-class QLocalSocket;
-
 namespace chimora {
+
+class instance_connection;
 
 // One running Chimora per alert file: two would fire every alert twice and overwrite each
 // other's saves. The lock sits next to the alert file; the running one listens on the user's own
@@ -74,8 +74,8 @@ class single_instance : public QObject {
 
   private:
     void listen();
-    bool connect_to_running(QLocalSocket& socket, int connect_ms) const;
-    void serve(QLocalSocket* socket);
+    bool connect_to_running(instance_connection& connection, int connect_ms) const;
+    void serve(instance_connection* connection);
 
     QString lock_path_;
     QString server_name_;

@@ -17,6 +17,7 @@
 
 #include "cli/instance_request.h"
 #include "desktop/instance_channel.h"
+#include "desktop/instance_connection.h"
 #include "desktop/instance_listener.h"
 #include "desktop/private_folder.h"
 #include "desktop/single_instance.h"
@@ -112,7 +113,7 @@ class test_single_instance : public QObject {
 
   private slots:
     void initTestCase() {
-        qRegisterMetaType<QLocalSocket*>();
+        qRegisterMetaType<instance_connection*>();
         // The socket belongs in the user's runtime folder; keep it in this test's own.
         qputenv("XDG_RUNTIME_DIR", runtime_.path().toLocal8Bit());
     }
