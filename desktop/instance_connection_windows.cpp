@@ -52,7 +52,8 @@ QByteArray instance_connection::read(qint64 most) {
 }
 
 bool instance_connection::wait_for_ready_read(int ms) {
-    return end_->pipe->waitForReadyRead(ms);
+    // Qt's wait is for bytes it has not read from the pipe yet; those it has count too.
+    return end_->pipe->bytesAvailable() > 0 || end_->pipe->waitForReadyRead(ms);
 }
 
 void instance_connection::write(const QByteArray& data) {

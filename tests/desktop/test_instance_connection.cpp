@@ -143,15 +143,19 @@ class test_instance_connection : public QObject {
                         }
                     });
                 });
+        std::atomic<bool> may_go = false;
         other_end peer([&] {
             instance_connection connection;
             if (connection.connect_to(channel.name, 5000)) {
                 connection.write(sent);
                 connection.flush();
+                may_go.wait(false);
             }
         });
-        QVERIFY(peer.done());
         QTRY_VERIFY(signalled > 0);
+        may_go = true;
+        may_go.notify_all();
+        QVERIFY(peer.done());
         QCOMPARE(channel.served.size(), 1);
         QPointer<instance_connection> served = channel.served.front();
         if (answered) {
