@@ -80,9 +80,10 @@ void instance_connection::system_end::open(int descriptor) {
     if (QAbstractEventDispatcher::instance(owner.thread()) == nullptr) {
         return;
     }
-    reading = new QSocketNotifier(fd, QSocketNotifier::Read);
+    // The connection's children, so that one left for a later deletion still goes with it.
+    reading = new QSocketNotifier(fd, QSocketNotifier::Read, &owner);
     QObject::connect(reading, &QSocketNotifier::activated, &owner, [this] { readable(); });
-    writing = new QSocketNotifier(fd, QSocketNotifier::Write);
+    writing = new QSocketNotifier(fd, QSocketNotifier::Write, &owner);
     writing->setEnabled(false);
     QObject::connect(writing, &QSocketNotifier::activated, &owner, [this] { send_pending(); });
 }
