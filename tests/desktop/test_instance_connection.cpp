@@ -135,13 +135,15 @@ class test_instance_connection : public QObject {
         int signalled = 0;
         connect(&channel.listener, &instance_listener::connected, this,
                 [&, answered](instance_connection* connection) {
-                    connect(connection, &instance_connection::ready_read, connection, [&] {
-                        ++signalled;
-                        // Left unread, the peer's end is not seen before the answer goes out.
-                        if (!answered) {
-                            heard += connection->read(1024);
-                        }
-                    });
+                    connect(connection, &instance_connection::ready_read, connection,
+                            [&heard, &signalled, answered, connection] {
+                                ++signalled;
+                                // Left unread, the peer's end is not seen before the
+                                // answer goes out.
+                                if (!answered) {
+                                    heard += connection->read(1024);
+                                }
+                            });
                 });
         std::atomic<bool> may_go = false;
         other_end peer([&] {
