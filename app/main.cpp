@@ -17,6 +17,7 @@
 #include "desktop/single_instance.h"
 #include "forms/main.h"
 #include "forms/message_box.h"
+#include "forms/window_icon.h"
 #include "schedule/system_clock.h"
 #include "store/alert_file.h"
 #include "store/alert_file_place.h"
@@ -58,7 +59,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("chimora"));
     QApplication::setDesktopFileName(QStringLiteral("chimora"));
-    QApplication::setWindowIcon(program_icon());
+    const QIcon icon = program_icon();
+    chimora::window_icon::set(icon);
     // Reminders and dialogs come and go; only Quit ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     // Before any window or message is made, so that all of them speak the user's language.
@@ -95,7 +97,7 @@ int main(int argc, char* argv[]) {
     // there too. Made before the window, so that it outlives every reminder.
     std::unique_ptr<chimora::reminder_notices> notices;
     if (chimora::on_native_wayland()) {
-        notices = chimora::reminder_notices::for_session();
+        notices = chimora::reminder_notices::for_session(icon);
     }
 
     // Before any window shows: some compositors must be told which windows leave the keyboard

@@ -4,7 +4,6 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QStringList>
 #include <QVariantMap>
@@ -37,10 +36,9 @@ QVariant image_data(const QImage& icon) {
 
 }  // namespace
 
-std::unique_ptr<reminder_notices> reminder_notices::for_session() {
+std::unique_ptr<reminder_notices> reminder_notices::for_session(const QIcon& icon) {
     return std::make_unique<dbus_reminder_notices>(
-        QDBusConnection::sessionBus(),
-        QGuiApplication::windowIcon().pixmap(icon_size, icon_size).toImage());
+        QDBusConnection::sessionBus(), icon.pixmap(icon_size, icon_size).toImage());
 }
 
 dbus_reminder_notices::dbus_reminder_notices(const QDBusConnection& bus, const QImage& icon,

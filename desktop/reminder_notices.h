@@ -4,6 +4,8 @@
 #include <QString>
 #include <memory>
 
+class QIcon;
+
 class QWidget;
 
 namespace chimora {
@@ -24,8 +26,9 @@ class reminder_notices : public QObject {
     // goes with the window, however that closes.
     void post_beside(QWidget& reminder, const QString& text);
 
-    // The session's notification service where the build has one, else null.
-    static std::unique_ptr<reminder_notices> for_session();
+    // The session's notification service where the build has one, else null; its notices show
+    // icon.
+    static std::unique_ptr<reminder_notices> for_session(const QIcon& icon);
 
   signals:
     // The user chose the notice's close action.

@@ -11,12 +11,14 @@
 #include "forms/controls.h"
 #include "forms/laid_out_font.h"
 #include "forms/twips.h"
+#include "forms/window_icon.h"
 
 namespace chimora {
 
 about_frm::about_frm(QWidget* parent)
     : QFrame(parent, in_sight_window() | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("about_frm"));
+    window_icon::put_on(*this);
     setWindowTitle(tr("About Chimora"));
     setAccessibleName(windowTitle());
     // No title bar, so the window draws its own thin frame along its edge.

@@ -25,6 +25,7 @@
 #include "forms/message_box.h"
 #include "forms/repeat_texts.h"
 #include "forms/twips.h"
+#include "forms/window_icon.h"
 #include "schedule/alert_moment.h"
 #include "schedule/calendar_date.h"
 #include "schedule/decimal_field.h"
@@ -63,6 +64,7 @@ add_alert_frm::add_alert_frm(alert_entry_host& host, QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       host_(host) {
     setObjectName(QStringLiteral("add_alert_frm"));
+    window_icon::put_on(*this);
     setWindowTitle(tr("Add Alert..."));
     resize(twips_rect(0, 0, 4410, 5895).size());
     setFixedSize(size());

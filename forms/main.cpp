@@ -29,6 +29,7 @@
 #include "forms/message_box.h"
 #include "forms/remainder_frm.h"
 #include "forms/twips.h"
+#include "forms/window_icon.h"
 #include "schedule/alert_moment.h"
 
 namespace chimora {
@@ -47,6 +48,8 @@ main::main(const clock& source, alert_file& file, autostart_entry& autostart, QW
           file, table_, *List1, [this] { return reminders_.queue().waiting(); }, repeat_words()),
       dialogs_(*this, *this) {
     setObjectName(QStringLiteral("main"));
+    // Before the tray record takes it for the tray icon.
+    window_icon::put_on(*this);
     setWindowTitle(QStringLiteral("Chimora..."));
     setGeometry(twips_rect(3615, 2880, 4680, 4500));
     setFixedSize(size());

@@ -2,6 +2,8 @@
 
 #include <QMessageBox>
 
+#include "forms/window_icon.h"
+
 namespace chimora {
 
 message_box::hook& message_box::current_hook() {
@@ -19,6 +21,9 @@ void message_box::show(QWidget* parent, const QString& text) {
         return;
     }
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("chimora"), text, QMessageBox::Ok, parent);
+    if (!parent) {
+        window_icon::put_on(box);
+    }
     box.exec();
 }
 
@@ -30,6 +35,9 @@ void message_box::notify(QWidget* parent, const QString& text) {
     auto* box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("chimora"), text,
                                 QMessageBox::Ok, parent);
     box->setAttribute(Qt::WA_DeleteOnClose);
+    if (!parent) {
+        window_icon::put_on(*box);
+    }
     // A notice, not a question: the rest of Chimora stays usable while it is up.
     box->setWindowModality(Qt::NonModal);
     box->show();

@@ -17,11 +17,12 @@
 #include "forms/controls.h"
 #include "forms/laid_out_font.h"
 #include "forms/message_box.h"
-#include "store/shown_text.h"
 #include "forms/twips.h"
+#include "forms/window_icon.h"
 #include "schedule/alert_moment.h"
 #include "sound/music_process.h"
 #include "sound/player_pool.h"
+#include "store/shown_text.h"
 
 namespace chimora {
 
@@ -48,6 +49,7 @@ remainder_frm::remainder_frm(alert_entry_host& host, const QString& name, const 
       music_(music),
       players_(players) {
     setObjectName(QStringLiteral("remainder_frm"));
+    window_icon::put_on(*this);
     setWindowTitle(tr("Chimora reminder"));
     setAccessibleName(windowTitle());
     // No title bar, so the window draws its own thin frame along its edge.

@@ -6,8 +6,8 @@
 #include "desktop/focus_keeper.h"
 #include "desktop/reminder_notices.h"
 #include "forms/remainder_frm.h"
-#include "store/shown_text.h"
 #include "schedule/alert_moment.h"
+#include "store/shown_text.h"
 
 namespace chimora {
 

@@ -122,6 +122,9 @@ class FiringTest(ChimoraTest):
         main = self.wait_for(lambda: rig.windows(name=MAIN), what="the main window")[0]
         self.assertEqual(place(main), WINDOWS["main"])
         self.assertIn("_NET_WM_STATE_SKIP_TASKBAR", self.property(reminder, "_NET_WM_STATE"))
+        self.assertIn("_NET_WM_ICON(CARDINAL)", self.rig.run(
+            ["xprop", "-len", "8", "-id", str(reminder.id), "_NET_WM_ICON"],
+            capture_output=True, text=True).stdout)
 
         # The keyboard stayed with the window being typed in.
         self.assertEqual(self.rig.focused_window(), typing.id)

@@ -248,12 +248,20 @@ class TrayBehaviour:
         self.wait_shown()
         self.wait_for(lambda: watcher.managed_maps, what="a mapped window")
 
+    def window_icon_property(self, window_id):
+        return self.rig.run(["xprop", "-len", "8", "-id", str(window_id), "_NET_WM_ICON"],
+                            capture_output=True, text=True).stdout
+
     def test_double_click_brings_the_window_back_and_takes_the_icon_away(self):
         self.start()
+        # The program's icon goes on its windows, not on the tray icon's own, which would
+        # otherwise be sent every size of it before it docks.
+        self.assertIn("not found", self.window_icon_property(self.app.wait_for_icon().id))
         self.double_click_icon()
         main = self.wait_shown()
         self.wait_for(lambda: not self.icon(), what="the icon to go")
         self.assertEqual((main.width, main.height), WINDOWS["main"][2:])
+        self.assertIn("_NET_WM_ICON(CARDINAL)", self.window_icon_property(main.id))
         props = self.rig.run(["xprop", "-id", str(main.id), "_NET_WM_STATE", "_NET_FRAME_EXTENTS"],
                              capture_output=True, text=True).stdout
         # No title bar or frame, no taskbar button.
@@ -287,12 +295,14 @@ class TrayBehaviour:
             dialog = self.wait_for(lambda: self.rig.windows(name=DIALOG),
                                    what="the add-alert dialog")[0]
             self.assertEqual(self.main_window(), [])
+            self.assertIn("_NET_WM_ICON(CARDINAL)", self.window_icon_property(dialog.id))
             close_window(self.rig.env()["DISPLAY"], dialog.id)
             self.wait_for(lambda: not self.rig.windows(name=DIALOG), what="the dialog to close")
         with self.subTest(entry="About"):
             self.app.choose_tray_entry("About")
             about = self.wait_for(lambda: self.rig.windows(name=ABOUT), what="the About window")[0]
             self.assertEqual(self.main_window(), [])
+            self.assertIn("_NET_WM_ICON(CARDINAL)", self.window_icon_property(about.id))
             close_window(self.rig.env()["DISPLAY"], about.id)
             self.wait_for(lambda: not self.rig.windows(name=ABOUT),
                           what="the About window to close")
