@@ -36,16 +36,15 @@ namespace chimora {
 
 main::main(const clock& source, alert_file& file, autostart_entry& autostart, QWidget* parent)
     : QWidget(parent, in_sight_window() | Qt::FramelessWindowHint),
-      List1(new alert_list_view()),
       Timer1(source),
       mnuPopup(new QMenu(QStringLiteral("Pop_up_menu"), this)),
       tests_(source),
-      scan_(table_, *List1, tests_, *this),
+      scan_(table_, lines_, tests_, *this),
       autostart_(autostart),
       dock_(new tray_dock(*this, *mnuPopup)),
       reminders_(*this),
       keeper_(
-          file, table_, *List1, [this] { return reminders_.queue().waiting(); }, repeat_words()),
+          file, table_, lines_, [this] { return reminders_.queue().waiting(); }, repeat_words()),
       dialogs_(*this, *this) {
     setObjectName(QStringLiteral("main"));
     // Before the tray record takes it for the tray icon.
@@ -57,10 +56,39 @@ main::main(const clock& source, alert_file& file, autostart_entry& autostart, QW
     // in; the user's own ways back (Show, double-click) activate it explicitly.
     setAttribute(Qt::WA_ShowWithoutActivating);
 
+    mnuPopup->setObjectName(QStringLiteral("mnuPopup"));
+    connect(make_menu_entry(mnuPopup, "add_alert_mnu", tr("Add Alert")), &QAction::triggered, this,
+            &main::show_add_alert);
+    connect(make_menu_entry(mnuPopup, "show", tr("Show")), &QAction::triggered, this,
+            &main::bring_back);
+    connect(make_menu_entry(mnuPopup, "quit", tr("Quit")), &QAction::triggered, this, &main::quit);
+    connect(make_menu_entry(mnuPopup, "abt_mnu", tr("About")), &QAction::triggered, this,
+            &main::show_about);
+
+    Timer1.aim_at([this](const QDateTime& now) { return scan_.next_moment(now); });
+    connect(&Timer1, &aimed_timer::timeout, this, [this] {
+        // A stat before a fire, and once a minute on file systems that tell of no change: an
+        // edit that the watch has not told of yet is read first.
+        keeper_.sync(true);
+        scan_.tick();
+    });
+    connect(&keeper_, &alert_file_keeper::reread, this, [this] { set_timer_enabled(true); });
+    connect(&keeper_, &alert_file_keeper::notice, this,
+            [this](const QString& text) { message_box::notify(this, text); });
+    // Queued: a fire saves the table itself right after; a reminder taken from the waiting ones
+    // has reached the user and leaves the file.
+    connect(&reminders_.queue(), &reminder_queue::waiting_changed, &keeper_,
+            &alert_file_keeper::save, Qt::QueuedConnection);
+    connect(dock_, &tray_dock::show_requested, this, &main::bring_back);
+}
+
+void main::make_controls() {
+    if (List1) {
+        return;
+    }
     about_btn = make_button(this, "about_btn", tr("About"), twips_rect(113, 3960, 1335, 375));
     quit_btn = make_button(this, "quit_btn", tr("&Close"), twips_rect(3233, 3960, 1335, 375));
-    // Made first, for the table's users; placed among the controls in their order.
-    List1->setParent(this);
+    List1 = new alert_list_view(this);
     List1->setGeometry(twips_rect(360, 1440, 3975, 1230));
     delete_alert_btn = make_button(this, "delete_alert_btn", tr("&Delete Alert"),
                                    twips_rect(2453, 3120, 1335, 375));
@@ -77,15 +105,6 @@ main::main(const clock& source, alert_file& file, autostart_entry& autostart, QW
     setTabOrder(quit_btn, about_btn);
     List1->setFocus();
 
-    mnuPopup->setObjectName(QStringLiteral("mnuPopup"));
-    connect(make_menu_entry(mnuPopup, "add_alert_mnu", tr("Add Alert")), &QAction::triggered, this,
-            &main::show_add_alert);
-    connect(make_menu_entry(mnuPopup, "show", tr("Show")), &QAction::triggered, this,
-            &main::bring_back);
-    connect(make_menu_entry(mnuPopup, "quit", tr("Quit")), &QAction::triggered, this, &main::quit);
-    connect(make_menu_entry(mnuPopup, "abt_mnu", tr("About")), &QAction::triggered, this,
-            &main::show_about);
-
     Quit_popup_mnu = new QMenu(QStringLiteral("Quit Popup Menu "), this);
     Quit_popup_mnu->setObjectName(QStringLiteral("Quit_popup_mnu"));
     connect(make_menu_entry(Quit_popup_mnu, "about_mnu", tr("About")), &QAction::triggered, this,
@@ -101,21 +120,15 @@ main::main(const clock& source, alert_file& file, autostart_entry& autostart, QW
     connect(add_alert_btn, &QPushButton::clicked, this, &main::show_add_alert);
     connect(delete_alert_btn, &QPushButton::clicked, this, &main::delete_selected_alert);
     connect(List1, &alert_list_view::edit_requested, this, &main::show_edit_alert);
-    Timer1.aim_at([this](const QDateTime& now) { return scan_.next_moment(now); });
-    connect(&Timer1, &aimed_timer::timeout, this, [this] {
-        // A stat before a fire, and once a minute on file systems that tell of no change: an
-        // edit that the watch has not told of yet is read first.
-        keeper_.sync(true);
-        scan_.tick();
-    });
-    connect(&keeper_, &alert_file_keeper::reread, this, [this] { set_timer_enabled(true); });
-    connect(&keeper_, &alert_file_keeper::notice, this,
-            [this](const QString& text) { message_box::notify(this, text); });
-    // Queued: a fire saves the table itself right after; a reminder taken from the waiting ones
-    // has reached the user and leaves the file.
-    connect(&reminders_.queue(), &reminder_queue::waiting_changed, &keeper_,
-            &alert_file_keeper::save, Qt::QueuedConnection);
-    connect(dock_, &tray_dock::show_requested, this, &main::bring_back);
+    lines_.show_in(*List1);
+}
+
+void main::setVisible(bool visible) {
+    // Made when first needed: a start into the tray shows none of them.
+    if (visible) {
+        make_controls();
+    }
+    QWidget::setVisible(visible);
 }
 
 void main::load() {
@@ -170,6 +183,8 @@ void main::on_resize() {
 }
 
 void main::showEvent(QShowEvent* event) {
+    // Also sent, without a show, when the window leaves the minimised state.
+    make_controls();
     fit_title();
     QWidget::showEvent(event);
     // It lives in the tray: no taskbar button, as a window without a title bar should have.
@@ -284,8 +299,9 @@ void main::show_reminder() {
 }
 
 void main::prepare_reminder(const QString& music) {
-    // Showing it brings this window back and draws the reminder's text: their fonts are
-    // loaded now rather than in the alert's second.
+    // Showing it brings this window back and draws the reminder's text: its controls are made
+    // and their fonts loaded now rather than in the alert's second.
+    make_controls();
     fit_title();
     reminders_.prepare(music);
 }

@@ -7,6 +7,7 @@
 #include "forms/about_frm.h"
 #include "forms/alert_dialogs.h"
 #include "forms/alert_entry_host.h"
+#include "forms/alert_lines.h"
 #include "forms/alert_list_view.h"
 #include "forms/reminder_windows.h"
 #include "forms/window_slot.h"
@@ -105,15 +106,19 @@ class main : public QWidget, public alarm_host, public alert_entry_host {
     QWidget* about_window() const { return about_.get(); }
     int pending_reminders() const { return reminders_.queue().waiting_count(); }
 
-    alert_list_view* List1;
     aimed_timer Timer1;
     QMenu* mnuPopup;
-    QMenu* Quit_popup_mnu;
-    QPushButton* about_btn;
-    QPushButton* quit_btn;
-    QPushButton* delete_alert_btn;
-    QPushButton* add_alert_btn;
-    QLabel* Label1;
+    // The window's controls: null until it is first shown, or a reminder is about to bring it
+    // back.
+    alert_list_view* List1 = nullptr;
+    QMenu* Quit_popup_mnu = nullptr;
+    QPushButton* about_btn = nullptr;
+    QPushButton* quit_btn = nullptr;
+    QPushButton* delete_alert_btn = nullptr;
+    QPushButton* add_alert_btn = nullptr;
+    QLabel* Label1 = nullptr;
+
+    void setVisible(bool visible) override;
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -121,11 +126,14 @@ class main : public QWidget, public alarm_host, public alert_entry_host {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    void make_controls();
     void delete_selected_alert();
     void on_resize();
     void keep_reminder_above();
     void fit_title();
 
+    // What List1 shows, kept until it exists.
+    alert_lines lines_;
     alert_table table_;
     date_time_tests tests_;
     alarm_scan scan_;

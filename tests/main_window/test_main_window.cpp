@@ -125,6 +125,20 @@ class test_main_window : public QObject {
         clock_.at = fake_clock().at;
     }
 
+    // A start into the tray makes no controls; they come with the first show, or ahead of a
+    // reminder that will bring the window back, with the lines written until then.
+    void controls_come_when_first_needed() {
+        file_ = std::make_unique<alert_file>(path());
+        window_ = std::make_unique<chimora::main>(clock_, *file_, autostart_);
+        QVERIFY(!window_->List1 && !window_->about_btn && !window_->Label1);
+        QVERIFY(window_->add_alert("Call", "1/2/2027", "9:00:00 AM", ""));
+        window_->prepare_reminder({});
+        QVERIFY(!window_->isVisible());
+        QVERIFY(window_->List1 && window_->about_btn && window_->Label1);
+        verify_list_equals_table();
+        QCOMPARE(window_->List1->count(), 1);
+    }
+
     void layout() {
         start_with({});
         chimora::main& w = *window_;

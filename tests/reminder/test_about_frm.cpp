@@ -10,11 +10,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "forms/about_frm.h"
+#include "forms/main.h"
 #include "store/alert_file.h"
 #include "support/fake_autostart_entry.h"
 #include "support/fake_clock.h"
-#include "forms/about_frm.h"
-#include "forms/main.h"
 
 using chimora::about_frm;
 
@@ -119,6 +119,8 @@ class test_about_frm : public QObject {
         chimora::testing::fake_autostart_entry autostart;
         chimora::alert_file file(dir.filePath(QStringLiteral("chimora.ini")));
         chimora::main w(clock, file, autostart);
+        // Its buttons are there once it is on screen.
+        w.show();
 
         const QList<std::function<void()>> openers = {
             [&] { w.show_about(); },
