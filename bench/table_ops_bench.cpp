@@ -48,8 +48,8 @@ record make_record(int k) {
         long_text(QStringLiteral("Réunion n°%1 — bring the Ærø notes. ").arg(k)),
         QStringLiteral("12-20-2026"),
         QStringLiteral("11:%1:%2 PM")
-            .arg(k / 60, 2, 10, QLatin1Char('0'))
-            .arg(k % 60, 2, 10, QLatin1Char('0')),
+            .arg(k % alert_capacity / 60, 2, 10, QLatin1Char('0'))
+            .arg(k % alert_capacity % 60, 2, 10, QLatin1Char('0')),
         long_text(QStringLiteral("/home/user/Music/alerts %1/").arg(k)) + QStringLiteral(".ogg")};
 }
 
@@ -61,6 +61,8 @@ struct world {
     std::unique_ptr<alert_file> file;
     std::unique_ptr<main> window;
     QByteArray file_bytes;
+    // Records put back after a Delete Alert, numbered on from the table's own.
+    int refills = alert_capacity;
 
     world() {
         file = std::make_unique<alert_file>(dir.filePath(QStringLiteral("chimora/chimora.ini")));
@@ -91,10 +93,11 @@ struct world {
         }
     }
 
-    // The table full again and a row in its middle chosen.
+    // The table full again and a row in its middle chosen. The row put back is new each time:
+    // the same one would soon make the table what it was, and its save write nothing.
     void full_with_a_row_chosen() {
         if (window->table().alert_count < alert_capacity) {
-            const record r = make_record(0);
+            const record r = make_record(++refills);
             window->table().append_alert(*window->List1, r.name, r.date, r.time, r.music);
         }
         window->List1->setCurrentRow(50);

@@ -22,10 +22,28 @@ namespace chimora {
 namespace {
 
 // Enough to tell one version of the file from another written over it; a cryptographic hash
-// would cost more than reading and writing the file together.
+// would cost more than reading and writing the file together. By line, so that a save hashes
+// only the texts it encodes anew.
+constexpr size_t line_seed = 0x43686d72;
+
+quint64 line_hash(QByteArrayView line) {
+    return qHashBits(line.data(), size_t(line.size()), line_seed);
+}
+
+quint64 folded(quint64 hash, quint64 line) {
+    return (hash ^ line) * 0x9e3779b97f4a7c15;
+}
+
 alert_file::fingerprint fingerprint_of(QByteArrayView bytes) {
-    constexpr size_t seed = 0x43686d72;
-    return {bytes.size(), qHashBits(bytes.data(), size_t(bytes.size()), seed)};
+    quint64 hash = 0;
+    qsizetype start = 0;
+    for (qsizetype at = bytes.indexOf('\n'); at >= 0; at = bytes.indexOf('\n', at + 1)) {
+        if (at > start && bytes[at - 1] == '\r') {
+            hash = folded(hash, line_hash(bytes.sliced(start, at - 1 - start)));
+            start = at + 1;
+        }
+    }
+    return {bytes.size(), folded(hash, line_hash(bytes.sliced(start)))};
 }
 
 struct parsed_file {
@@ -112,7 +130,7 @@ parsed_file parse(const QByteArray& bytes, const QList<alert_record>& waiting) {
 }
 
 QByteArray file_bytes(const alert_table& table, const QList<alert_record>& waiting,
-                      alert_file::encoded_texts& known) {
+                      alert_file::encoded_texts& known, alert_file::fingerprint& print) {
     // Stateless for the same reason: a broken character at the end of one value stays in it.
     QStringEncoder encode(QStringConverter::System, QStringConverter::Flag::Stateless);
     QList<const QString*> values;
@@ -132,16 +150,22 @@ QByteArray file_bytes(const alert_table& table, const QList<alert_record>& waiti
     QList<QByteArray> pieces;
     pieces.reserve(values.size());
     qsizetype size = 0;
+    quint64 hash = 0;
+    bool by_line = true;
     for (const QString* value : values) {
-        const auto found = known.constFind(value->constData());
-        QByteArray piece = found != known.cend() && found->text.size() == value->size()
-                               ? found->bytes
-                               : QByteArray(encode(*value));
-        now.insert(value->constData(), {*value, piece});
-        size += piece.size() + 2;
-        pieces.append(std::move(piece));
+        auto found = known.constFind(value->constData());
+        if (found == known.cend() || found->text.size() != value->size()) {
+            QByteArray bytes = encode(*value);
+            const quint64 own = line_hash(bytes);
+            const bool one_line = !bytes.contains("\r\n");
+            found = known.insert(value->constData(), {*value, std::move(bytes), own, one_line});
+        }
+        now.insert(value->constData(), *found);
+        size += found->bytes.size() + 2;
+        hash = folded(hash, found->hash);
+        by_line = by_line && found->one_line;
+        pieces.append(found->bytes);
     }
-    known = std::move(now);
     // Sized once and filled in place: appending value by value regrows the buffer and copies
     // the file over and over.
     QByteArray bytes(size, Qt::Uninitialized);
@@ -151,6 +175,10 @@ QByteArray file_bytes(const alert_table& table, const QList<alert_record>& waiti
         *end++ = '\r';
         *end++ = '\n';
     }
+    known = std::move(now);
+    // A text holding a line end of its own splits into other lines than its value.
+    print = by_line ? alert_file::fingerprint{bytes.size(), folded(hash, line_hash({}))}
+                    : fingerprint_of(bytes);
     return bytes;
 }
 
@@ -178,7 +206,7 @@ alert_file::read_in_outcome alert_file::read_in_earlier() {
     if (earlier.bytes.isEmpty()) {
         return read_in_outcome::nothing;
     }
-    if (const result<> written = private_file::replace(path_, earlier.bytes); !written) {
+    if (const result<file_stamp> written = private_file::replace(path_, earlier.bytes); !written) {
         error_ = written.error();
         return read_in_outcome::failed;
     }
@@ -204,7 +232,7 @@ alert_file::load_outcome alert_file::read_into(alert_table& table, alert_list& l
     // Alerts entered while the file could not be read were never saved: they go on after what
     // it holds once it can be read again.
     const alert_table entered = known_ == state::unreadable ? table : alert_table();
-    const QByteArray stamp = private_file::stamp(path_);
+    const file_stamp stamp = private_file::stamp(path_);
     regular_file::contents file = regular_file::read(path_);
     if (file.result == regular_file::outcome::refused) {
         error_ = file.error;
@@ -222,7 +250,7 @@ alert_file::load_outcome alert_file::read_into(alert_table& table, alert_list& l
         original_.clear();
         known_ = state::missing;
         known_print_ = {};
-        known_stamp_.clear();
+        known_stamp_ = {};
         return load_outcome::missing;
     }
     const parsed_file got = parse(file.bytes, waiting);
@@ -258,8 +286,8 @@ void alert_file::remember(state what, fingerprint print) {
 }
 
 bool alert_file::changed_on_disk(bool quick) {
-    const QByteArray stamp = private_file::stamp(path_);
-    if (quick && stamp == known_stamp_) {
+    const file_stamp stamp = private_file::stamp(path_);
+    if (stamp.same_as(known_stamp_) && (quick || known_stamp_.settled)) {
         return false;
     }
     const regular_file::contents file = regular_file::read(path_);
@@ -311,20 +339,21 @@ bool alert_file::save_alert_file(const alert_table& table, const QList<alert_rec
                                              "It changed on disk and is read again first.");
         return false;
     }
-    const QByteArray bytes = file_bytes(table, waiting, encoded_);
-    const fingerprint print = fingerprint_of(bytes);
+    fingerprint print;
+    const QByteArray bytes = file_bytes(table, waiting, encoded_, print);
     if (known_ == state::content && print == known_print_) {
         return true;
     }
     if (!keep_original()) {
         return false;
     }
-    if (const result<> written = private_file::replace(path_, bytes); !written) {
+    const result<file_stamp> written = private_file::replace(path_, bytes);
+    if (!written) {
         error_ = written.error();
         return false;
     }
     remember(state::content, print);
-    known_stamp_ = private_file::stamp(path_);
+    known_stamp_ = written.value();
     error_.clear();
     return true;
 }

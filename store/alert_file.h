@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "store/alert_record.h"
+#include "store/file_stamp.h"
 
 namespace chimora {
 
@@ -43,8 +44,9 @@ class alert_file {
     // not be read, the alerts of the table it does not hold (entered meanwhile) follow its own.
     load_outcome reload(alert_table& table, alert_list& list, const QList<alert_record>& waiting);
 
-    // The file on disk is no longer what was last read or written: its content is read and
-    // compared. `quick` reads it only when a stat tells of a change (size, times, identity).
+    // The file on disk is no longer what was last read or written. Its content is read and
+    // compared unless a stat shows it as it was then and could not have missed a change since
+    // (see file_stamp); `quick` takes the stat's word for it either way.
     bool changed_on_disk(bool quick = false);
 
     // Writes `waiting`, then the live slots. Returns false and sets error() when the file was
@@ -65,17 +67,21 @@ class alert_file {
     // The copy kept last, once, so that the user is told its name.
     QString take_kept_copy();
 
-    // Its size and a hash of its bytes.
+    // Its size and a hash of its bytes: each line's own hash (lines split where CR LF ends
+    // them), folded in order.
     struct fingerprint {
         qsizetype size = 0;
-        size_t hash = 0;
+        quint64 hash = 0;
         bool operator==(const fingerprint&) const = default;
     };
 
-    // What each text of the last save was encoded to, by where its characters are.
+    // What each text of the last save was encoded to, by where its characters are, and the hash
+    // of its line; `one_line` false when the bytes hold a CR LF of their own.
     struct encoded_text {
         QString text;
         QByteArray bytes;
+        quint64 hash = 0;
+        bool one_line = true;
     };
     using encoded_texts = QHash<const QChar*, encoded_text>;
 
@@ -94,7 +100,7 @@ class alert_file {
     bool stale_ = false;
     state known_ = state::missing;
     fingerprint known_print_;
-    QByteArray known_stamp_;
+    file_stamp known_stamp_;
     QByteArray original_;
     encoded_texts encoded_;
     QString copy_reason_;

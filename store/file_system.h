@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 
+#include "store/file_stamp.h"
 #include "store/result.h"
 
 class QFile;
@@ -15,9 +15,11 @@ namespace chimora {
 // (file_system_unix.cpp, file_system_windows.cpp), chosen by CMake.
 class file_system {
   public:
-    // What a stat tells of the file (identity, size, times), to notice a change without reading
-    // it; empty when there is no file.
-    static QByteArray stamp(const QString& path);
+    // What a stat tells of the file at path; not `exists` when there is none.
+    static file_stamp stamp(const QString& path);
+    // The same of a file open, just written; settled when it was dated finely (see
+    // file_stamp::dated_finely).
+    static file_stamp stamp(const QFileDevice& file);
     // Creates one folder, private to the user (0700) where the system has modes. True when it
     // exists afterwards.
     static bool make_private_folder(const QString& path);

@@ -1,27 +1,84 @@
+#include <linux/magic.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <cerrno>
+#include <ctime>
 
 #include "store/file_system.h"
 
 namespace chimora {
 
-QByteArray file_system::stamp(const QString& path) {
+namespace {
+
+qint64 nanoseconds(const timespec& t) {
+    return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
+qint64 coarse_clock() {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+    return nanoseconds(now);
+}
+
+file_stamp stamp_of(const struct stat& st) {
+    file_stamp stamp;
+    stamp.exists = true;
+    stamp.device = quint64(st.st_dev);
+    stamp.inode = quint64(st.st_ino);
+    stamp.size = qint64(st.st_size);
+    stamp.modified_ns = nanoseconds(st.st_mtim);
+    stamp.changed_ns = nanoseconds(st.st_ctim);
+    return stamp;
+}
+
+// Disks whose times are the kernel's own. A network file system's stat may be a cached answer
+// that misses another machine's write, and other kinds may keep coarser times than they tell.
+bool local_file_system(const struct statfs& fs) {
+    switch (fs.f_type) {
+        case EXT4_SUPER_MAGIC:
+        case XFS_SUPER_MAGIC:
+        case BTRFS_SUPER_MAGIC:
+        case F2FS_SUPER_MAGIC:
+        case TMPFS_MAGIC:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+file_stamp file_system::stamp(const QString& path) {
+    const QByteArray native = QFile::encodeName(path);
+    const qint64 before = coarse_clock();
     struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0) {
+    if (::stat(native.constData(), &st) != 0) {
         return {};
     }
-    return QByteArray::number(qulonglong(st.st_dev)) + ' ' +
-           QByteArray::number(qulonglong(st.st_ino)) + ' ' +
-           QByteArray::number(qlonglong(st.st_size)) + ' ' +
-           QByteArray::number(qlonglong(st.st_mtim.tv_sec)) + '.' +
-           QByteArray::number(qlonglong(st.st_mtim.tv_nsec)) + ' ' +
-           QByteArray::number(qlonglong(st.st_ctim.tv_sec)) + '.' +
-           QByteArray::number(qlonglong(st.st_ctim.tv_nsec));
+    const qint64 after = coarse_clock();
+    file_stamp stamp = stamp_of(st);
+    struct statfs fs {};
+    stamp.settled = file_stamp::settles(stamp.changed_ns, before, after) &&
+                    ::statfs(native.constData(), &fs) == 0 && local_file_system(fs);
+    return stamp;
+}
+
+file_stamp file_system::stamp(const QFileDevice& file) {
+    struct stat st {};
+    if (::fstat(file.handle(), &st) != 0) {
+        return {};
+    }
+    const qint64 after = coarse_clock();
+    file_stamp stamp = stamp_of(st);
+    struct statfs fs {};
+    stamp.settled = file_stamp::dated_finely(stamp.changed_ns, after) &&
+                    ::fstatfs(file.handle(), &fs) == 0 && local_file_system(fs);
+    return stamp;
 }
 
 bool file_system::make_private_folder(const QString& path) {

@@ -7,13 +7,22 @@
 
 namespace chimora {
 
-QByteArray file_system::stamp(const QString& path) {
+// Never settled: NTFS dates a write by a clock that moves in steps of up to 16 ms, and the time
+// is read here to the millisecond only.
+file_stamp file_system::stamp(const QString& path) {
     const QFileInfo info(path);
     if (!info.exists()) {
         return {};
     }
-    return QByteArray::number(info.size()) + ' ' +
-           QByteArray::number(info.lastModified().toMSecsSinceEpoch());
+    file_stamp stamp;
+    stamp.exists = true;
+    stamp.size = info.size();
+    stamp.modified_ns = info.lastModified().toMSecsSinceEpoch() * 1'000'000;
+    return stamp;
+}
+
+file_stamp file_system::stamp(const QFileDevice&) {
+    return {};
 }
 
 bool file_system::make_private_folder(const QString& path) {

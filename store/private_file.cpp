@@ -13,11 +13,11 @@
 
 namespace chimora {
 
-QByteArray private_file::stamp(const QString& path) {
+file_stamp private_file::stamp(const QString& path) {
     return file_system::stamp(path);
 }
 
-result<> private_file::replace(const QString& path, const QByteArray& bytes) {
+result<file_stamp> private_file::replace(const QString& path, const QByteArray& bytes) {
     const QFileInfo info(path);
     if (!make_private_folders(info.absolutePath())) {
         return failure{QCoreApplication::translate("chimora::private_file",
@@ -39,14 +39,21 @@ result<> private_file::replace(const QString& path, const QByteArray& bytes) {
         file.cancelWriting();
         return failure{why};
     }
+    // Looked at right after the write, so that a time from a finer clock shows as such.
+    const file_stamp written = file_system::stamp(file);
     if (const result<> synced = file_system::sync(file); !synced) {
         file.cancelWriting();
-        return synced;
+        return failure{synced.error()};
     }
     if (!file.commit()) {
         return failure{file.errorString()};
     }
-    return {};
+    // The rename dates it again, maybe by the coarse clock; a file system that dated the write
+    // finely dates the next change finely too. Another program's write since ours would pass
+    // for ours: the data must be as written.
+    file_stamp placed = file_system::stamp(path);
+    placed.settled = placed.same_data_as(written) && (placed.settled || written.settled);
+    return placed;
 }
 
 result<QString> private_file::keep_copy(const QString& path, const QByteArray& bytes,

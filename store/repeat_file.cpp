@@ -124,7 +124,7 @@ QByteArray repeat_file::bytes_of(const QList<entry>& all) {
 
 repeat_file::load_outcome repeat_file::load(const QStringList& known) {
     stale_ = false;
-    const QByteArray stamp = private_file::stamp(path_);
+    const file_stamp stamp = private_file::stamp(path_);
     const regular_file::contents file = regular_file::read(path_);
     known_stamp_ = stamp;
     switch (file.result) {
@@ -175,7 +175,7 @@ void repeat_file::attach(alert_table& table, const QList<entry>& entries, bool k
 }
 
 bool repeat_file::changed_on_disk() const {
-    return private_file::stamp(path_) != known_stamp_;
+    return !private_file::stamp(path_).same_as(known_stamp_);
 }
 
 bool repeat_file::save(const alert_table& table, bool keep_earlier) {
@@ -191,12 +191,13 @@ bool repeat_file::save(const alert_table& table, bool keep_earlier) {
     const QList<entry> all = entries_of(table, keep_earlier ? entries_ : QList<entry>());
     const QByteArray bytes = bytes_of(all);
     if (bytes != known_bytes_) {
-        if (const result<> written = private_file::replace(path_, bytes); !written) {
+        const result<file_stamp> written = private_file::replace(path_, bytes);
+        if (!written) {
             error_ = written.error();
             return false;
         }
         known_bytes_ = bytes;
-        known_stamp_ = private_file::stamp(path_);
+        known_stamp_ = written.value();
     }
     entries_ = all;
     error_.clear();

@@ -7,6 +7,7 @@
 
 #include "store/alert_record.h"
 #include "store/alert_repeat.h"
+#include "store/file_stamp.h"
 
 namespace chimora {
 
@@ -76,7 +77,7 @@ class repeat_file {
     QString path_;
     QList<entry> entries_;
     QByteArray known_bytes_;
-    QByteArray known_stamp_;
+    file_stamp known_stamp_;
     QString error_;
     QString kept_copy_;
     bool saves_blocked_ = false;

@@ -520,18 +520,34 @@ class test_alert_file : public QObject {
     // What another program writes meanwhile is read, never overwritten.
     void a_save_never_replaces_a_version_it_has_not_read_data() {
         QTest::addColumn<bool>("by_rename");
-        QTest::newRow("edited in place") << false;
+        QTest::addColumn<bool>("same_size");
+        QTest::addColumn<bool>("after_a_save");
+        QTest::newRow("edited in place") << false << false << false;
+        // Within the same tick as the read or the write, where the clock dating files is coarse,
+        // a stat shows no change: the content does.
+        QTest::newRow("same size, right after the load") << false << true << false;
+        QTest::newRow("same size, right after a save") << false << true << true;
 #ifdef Q_OS_UNIX
-        QTest::newRow("replaced by a rename") << true;
+        QTest::newRow("replaced by a rename") << true << false << false;
 #endif
     }
     void a_save_never_replaces_a_version_it_has_not_read() {
         QFETCH(bool, by_rename);
+        QFETCH(bool, same_size);
+        QFETCH(bool, after_a_save);
         write_file(path(), example);
         load_run run(path());
+        if (after_a_save) {
+            run.table.alert_times[0] = QStringLiteral("9:05:08 AM");
+            QVERIFY(run.file.save_alert_file(run.table));
+        }
         QVERIFY(!run.file.changed_on_disk());
         QVERIFY(!run.file.changed_on_disk(true));
-        const QByteArray edited = records(3);
+        QByteArray edited = records(3);
+        if (same_size) {
+            edited = read_file(path());
+            edited[0] = 'X';
+        }
         if (by_rename) {
             write_file(path() + ".new", edited);
             QVERIFY(::rename(QFile::encodeName(path() + ".new").constData(),
@@ -539,19 +555,59 @@ class test_alert_file : public QObject {
         } else {
             write_file(path(), edited);
         }
-        QVERIFY(run.file.changed_on_disk(true));
+        // A quick look takes the stat's word, which a coarse clock may leave the same.
+        QVERIFY(same_size || run.file.changed_on_disk(true));
+        QVERIFY(run.file.changed_on_disk());
         run.table.remove_alert(0);
         QVERIFY(!run.file.save_alert_file(run.table));
         QVERIFY(run.file.stale());
         QCOMPARE(read_file(path()), edited);
         // Read again, the table is the file's.
         QCOMPARE(run.file.reload(run.table, run.list, {}), alert_file::load_outcome::loaded);
-        QCOMPARE(int(run.table.alert_count), 3);
-        QCOMPARE(run.list.lines.size(), 3);
+        const int count = int(edited.count("\r\n") / 4);
+        QCOMPARE(int(run.table.alert_count), count);
+        QCOMPARE(run.list.lines.size(), count);
+        QCOMPARE(run.table.alert_names[0].front(), QChar(same_size ? u'X' : u'a'));
         QVERIFY(!run.file.stale());
         run.table.remove_alert(0);
         QVERIFY(run.file.save_alert_file(run.table));
-        QCOMPARE(read_file(path()), records(3).mid(records(1).size()));
+        qsizetype first_record = 0;
+        for (int line = 0; line < 4; ++line) {
+            first_record = edited.indexOf("\r\n", first_record) + 2;
+        }
+        QCOMPARE(read_file(path()), edited.mid(first_record));
+    }
+
+    // Its times moved, not its bytes (a backup tool, a touch): the table stays as it is, and the
+    // saves go on.
+    void a_file_touched_but_the_same_is_no_edit_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("after_a_save");
+        QTest::newRow("after the load") << QString() << false;
+        QTest::newRow("after a save") << QStringLiteral("Pay the rent") << true;
+        QTest::newRow("after a save of a text holding a line end")
+            << QStringLiteral("Pay\r\nrent") << true;
+    }
+    void a_file_touched_but_the_same_is_no_edit() {
+        QFETCH(QString, name);
+        QFETCH(bool, after_a_save);
+        write_file(path(), example);
+        load_run run(path());
+        if (after_a_save) {
+            run.table.alert_names[0] = name;
+            QVERIFY(run.file.save_alert_file(run.table));
+        }
+        {
+            QFile file(path());
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                     QFileDevice::FileModificationTime));
+        }
+        QVERIFY(!run.file.changed_on_disk());
+        QVERIFY(!run.file.changed_on_disk(true));
+        run.table.remove_alert(1);
+        QVERIFY(run.file.save_alert_file(run.table));
+        QVERIFY(!run.file.stale());
     }
 
     void a_file_gone_meanwhile_leaves_the_table_and_is_written_again() {
