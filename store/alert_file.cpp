@@ -34,14 +34,22 @@ quint64 folded(quint64 hash, quint64 line) {
     return (hash ^ line) * 0x9e3779b97f4a7c15;
 }
 
+// Where the first CR LF whose CR is at `from` or later begins, or -1.
+qsizetype line_end(QByteArrayView bytes, qsizetype from) {
+    for (qsizetype at = bytes.indexOf('\n', from + 1); at >= 0; at = bytes.indexOf('\n', at + 1)) {
+        if (bytes[at - 1] == '\r') {
+            return at - 1;
+        }
+    }
+    return -1;
+}
+
 alert_file::fingerprint fingerprint_of(QByteArrayView bytes) {
     quint64 hash = 0;
     qsizetype start = 0;
-    for (qsizetype at = bytes.indexOf('\n'); at >= 0; at = bytes.indexOf('\n', at + 1)) {
-        if (at > start && bytes[at - 1] == '\r') {
-            hash = folded(hash, line_hash(bytes.sliced(start, at - 1 - start)));
-            start = at + 1;
-        }
+    for (qsizetype end = line_end(bytes, 0); end >= 0; end = line_end(bytes, start)) {
+        hash = folded(hash, line_hash(bytes.sliced(start, end - start)));
+        start = end + 2;
     }
     return {bytes.size(), folded(hash, line_hash(bytes.sliced(start)))};
 }
@@ -157,7 +165,7 @@ QByteArray file_bytes(const alert_table& table, const QList<alert_record>& waiti
         if (found == known.cend() || found->text.size() != value->size()) {
             QByteArray bytes = encode(*value);
             const quint64 own = line_hash(bytes);
-            const bool one_line = !bytes.contains("\r\n");
+            const bool one_line = line_end(bytes, 0) < 0;
             found = known.insert(value->constData(), {*value, std::move(bytes), own, one_line});
         }
         now.insert(value->constData(), *found);
