@@ -175,7 +175,15 @@ void repeat_file::attach(alert_table& table, const QList<entry>& entries, bool k
 }
 
 bool repeat_file::changed_on_disk() const {
-    return !private_file::stamp(path_).same_as(known_stamp_);
+    if (!private_file::stamp(path_).same_as(known_stamp_)) {
+        return true;
+    }
+    if (known_stamp_.settled) {
+        return false;
+    }
+    // Too soon after its last change for a stat to tell another one: its bytes tell.
+    const regular_file::contents file = regular_file::read(path_);
+    return file.result == regular_file::outcome::read && file.bytes != known_bytes_;
 }
 
 bool repeat_file::save(const alert_table& table, bool keep_earlier) {

@@ -59,7 +59,8 @@ class repeat_file {
     // other slot repeats no more, or with keep_existing keeps the rule it has.
     static void attach(alert_table& table, const QList<entry>& entries, bool keep_existing = false);
 
-    // The file is no longer what was last read or written (judged by a stat).
+    // The file is no longer what was last read or written: judged by a stat, and by its bytes
+    // while a stat could miss a change (see file_stamp).
     bool changed_on_disk() const;
     // Writes the rules of the table, and with keep_earlier those last read or written too, so
     // that an alert file replaced a moment later still finds its rule, old texts or new. False

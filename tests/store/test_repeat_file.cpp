@@ -208,18 +208,29 @@ class test_repeat_file : public QObject {
         QVERIFY(QFileInfo(rules_path()).isDir());
     }
 
+    void an_edit_on_disk_is_read_first_data() {
+        QTest::addColumn<bool>("same_size");
+        QTest::newRow("a rule added") << false;
+        // Right after the save: where files are dated by a coarse clock, in the same tick.
+        QTest::newRow("a rule changed, same size") << true;
+    }
     void an_edit_on_disk_is_read_first() {
+        QFETCH(bool, same_size);
         alert_table table;
         fake_alert_list list;
         table.append_alert(list, "Pills", "12-21-2026", "9:00:00 AM", "", {"daily", "12-21-2026"});
         repeat_file mine(rules_path());
         QVERIFY(mine.save(table));
-        // Another program adds a rule.
-        write_file(rules_path(), rules);
+        QByteArray edited = rules;
+        if (same_size) {
+            edited = read_file(rules_path());
+            edited.replace("daily", "dAily");
+        }
+        write_file(rules_path(), edited);
         table.alert_repeats[0] = {"weekly", "12-21-2026"};
         QVERIFY(!mine.save(table));
         QVERIFY(mine.stale());
-        QCOMPARE(read_file(rules_path()), rules);
+        QCOMPARE(read_file(rules_path()), edited);
         QCOMPARE(mine.load(known), repeat_file::load_outcome::loaded);
         QVERIFY(mine.save(table));
     }
