@@ -67,6 +67,9 @@ struct world {
     world() {
         file = std::make_unique<alert_file>(dir.filePath(QStringLiteral("chimora/chimora.ini")));
         window = std::make_unique<main>(clock, *file, autostart);
+        // Its list and buttons are made at its first show, as when the user opens it to use them.
+        window->show();
+        window->hide();
         refill_table();
         file->save_alert_file(window->table());
         QFile saved(file->path());
