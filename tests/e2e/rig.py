@@ -38,9 +38,17 @@ from pathlib import Path
 from typing import NamedTuple
 
 RIG_SH = Path(__file__).resolve().parents[2] / "scripts" / "rig.sh"
-# Its probes use python3-xlib, which the interpreter running the tests has; another python3
-# earlier on PATH may not. Inherited by every rig.sh started from here, tests' own included.
-os.environ.setdefault("RIG_PYTHON", sys.executable)
+# Its probes use python3-xlib, which the interpreter running the tests usually has; another
+# python3 earlier on PATH may not. Inherited by every rig.sh started from here, tests' own
+# included. An interpreter without it (a python3 of the user's own, run by hand) would make
+# every probe fail, seen only as a window manager that never came up: rig.sh then looks for one
+# that has it.
+try:
+    import Xlib  # noqa: F401
+
+    os.environ.setdefault("RIG_PYTHON", sys.executable)
+except ImportError:
+    pass
 
 # The caller's desktop must not leak into programs started inside the rig.
 _FOREIGN_VARS = ("WAYLAND_DISPLAY", "XAUTHORITY", "SESSION_MANAGER", "DBUS_SESSION_BUS_PID",
