@@ -15,6 +15,8 @@ from wine_desktop import CHIMORA_EXE, RUN_KEY, RUN_VALUE, WineDesktop, wait_exit
 from chimora_driver import CONTROLS, MAIN, REMINDER, WINDOWS, ChimoraTest, records
 from sound import write_tone
 
+# The clock events' window test: it makes a window, which Wine can do only on a display.
+CLOCK_EVENTS_TEST = os.environ.get("CHIMORA_CLOCK_EVENTS_TEST", "test_windows_clock_events.exe")
 MAIN_TITLE = MAIN.strip("^$").replace("\\", "")
 REMINDER_TITLE = REMINDER.strip("^$").replace("\\", "")
 # In the ANSI code page of Wine's prefix, 1252: an e acute is one byte.
@@ -151,6 +153,11 @@ class WineDesktopTest(ChimoraTest):
         refused = self.desk.wine(str(CHIMORA_EXE), "--in", "0s", "x")
         self.assertEqual(refused.returncode, 2)
         self.assertIn("--in 0s", refused.stderr)
+
+    def test_the_clock_set_and_a_wake_reach_the_hidden_window(self):
+        done = self.desk.wine(CLOCK_EVENTS_TEST)
+        self.assertEqual(done.returncode, 0, done.stdout + done.stderr)
+        self.assertRegex(done.stdout, r"Totals: \d+ passed, 0 failed")
 
     def test_a_double_click_on_the_icon_shows_the_window(self):
         self.start(EXAMPLE)
