@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include "schedule/date_time_tests.h"
+
 namespace chimora {
 
 namespace {
@@ -84,11 +86,11 @@ std::optional<QDateTime> when_text::read(const QString& text, const QDateTime& n
         if (!time.isValid()) {
             return std::nullopt;
         }
-        QDateTime moment(present.date(), time);
-        if (moment <= present) {
-            moment = QDateTime(present.date().addDays(1), time);
-        }
-        return moment;
+        // Read on the clock as an alert fires: a time skipped tonight is still tonight's.
+        const QDateTime moment = date_time_tests::first_reading(present.date(), time, present);
+        return moment > present
+                   ? moment
+                   : date_time_tests::first_reading(present.date().addDays(1), time, present);
     }
     const QRegularExpressionMatch parts = date_then_time().match(given);
     const QRegularExpressionMatch date = date_match(parts.captured(QStringLiteral("date")));
@@ -105,7 +107,7 @@ std::optional<QDateTime> when_text::read(const QString& text, const QDateTime& n
         if (!time.isValid()) {
             return std::nullopt;
         }
-        const QDateTime moment(day, time);
+        const QDateTime moment = date_time_tests::first_reading(day, time, present);
         if (moment <= present) {
             *why = tr("that moment has passed");
             return std::nullopt;

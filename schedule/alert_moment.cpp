@@ -71,7 +71,11 @@ QDateTime alert_moment::read(const QString& date, const QString& time) {
     if (!d.isValid() || !t.isValid()) {
         return {};
     }
-    return QDateTime(d, t);
+    // As the alert fires: a time the clock skips is reached when it is set past it, one it shows
+    // twice the first time. A local QDateTime of the texts is invalid for the first and the
+    // second showing for the other. Looked for from a noon two days before, a reading no clock
+    // skips.
+    return date_time_tests::first_reading(d, t, QDateTime(d.addDays(-2), QTime(12, 0)));
 }
 
 QString alert_moment::spoken(const QDateTime& when) {

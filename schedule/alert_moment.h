@@ -27,7 +27,8 @@ struct alert_moment {
     // The entry text of a number in the dialog's lists: " 7".
     static QString entry_text(int number);
 
-    // The moment an alert's date and time texts name, invalid when they name none.
+    // The moment an alert's date and time texts name, invalid when they name none: the first at
+    // which the local clock reads them or later, as the alert fires.
     static QDateTime read(const QString& date, const QString& time);
     // A moment for people to read: 12-19-2026 at 8:00:00 AM, always with its marker.
     static QString spoken(const QDateTime& when);

@@ -6,6 +6,7 @@
 #include "cli/duration_text.h"
 #include "cli/when_text.h"
 #include "support/scratch_user.h"
+#include "support/zone_from_tz.h"
 
 using chimora::command;
 using chimora::command_line;
@@ -113,6 +114,39 @@ class test_command_line : public QObject {
         QString got;
         QVERIFY(!when_text::read(text, sunday_ten, &got));
         QVERIFY2(got.contains(why), qPrintable(got));
+    }
+
+    // A time the clock skips tonight is tonight's, reached when the clock is set past it, not
+    // passed nor tomorrow's; one it shows twice is the first.
+    void when_across_clock_changes_data() {
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDateTime>("moment");
+        // New York, 14 March 2027: at 2:00 EST the clock is set to 3:00 EDT; 7 November: at
+        // 2:00 EDT back to 1:00 EST.
+        const QDateTime spring_one_am(QDate(2027, 3, 14), QTime(6, 0), Qt::UTC);
+        const QDateTime spring_three(QDate(2027, 3, 14), QTime(7, 0), Qt::UTC);
+        const QDateTime autumn_half_past_midnight(QDate(2027, 11, 7), QTime(4, 30), Qt::UTC);
+        QTest::newRow("skipped, time alone") << spring_one_am << "2:30" << spring_three;
+        QTest::newRow("skipped, with its date")
+            << spring_one_am << "2027-03-14 2:30" << spring_three;
+        QTest::newRow("shown twice: the first")
+            << autumn_half_past_midnight << "1:30"
+            << QDateTime(QDate(2027, 11, 7), QTime(5, 30), Qt::UTC);
+    }
+    void when_across_clock_changes() {
+        QFETCH(QDateTime, now);
+        QFETCH(QString, text);
+        QFETCH(QDateTime, moment);
+        chimora::test::use_zone("America/New_York");
+        const auto back = qScopeGuard([] { chimora::test::use_zone("UTC"); });
+        if (!chimora::test::zone_taken("America/New_York")) {
+            QSKIP("The system takes no time zone from TZ");
+        }
+        QString why;
+        const std::optional<QDateTime> got = when_text::read(text, now.toLocalTime(), &why);
+        QVERIFY2(got, qPrintable(why));
+        QCOMPARE(got->toUTC(), moment);
     }
 
     void durations_data() {

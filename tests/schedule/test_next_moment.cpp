@@ -3,34 +3,24 @@
 // is aimed with.
 #include <QSignalSpy>
 #include <QTest>
-#include <ctime>
 
 #include "schedule/aimed_timer.h"
 #include "schedule/alarm_host.h"
 #include "schedule/alarm_scan.h"
+#include "schedule/alert_moment.h"
 #include "schedule/date_time_tests.h"
 #include "store/alert_table.h"
 #include "support/fake_alert_list.h"
 #include "support/fake_clock.h"
+#include "support/zone_from_tz.h"
 
 using namespace chimora;
+using chimora::test::use_zone;
+using chimora::test::zone_taken;
 using chimora::testing::fake_alert_list;
 using chimora::testing::fake_clock;
 
 namespace {
-
-void use_zone(const QByteArray& zone) {
-    qputenv("TZ", zone);
-    tzset();
-}
-
-// The offset in January the zone gives, when the system takes its zone from TZ (Windows does
-// not: its own zone rules stand).
-bool zone_taken(const QByteArray& zone) {
-    const int january = zone == "America/New_York" ? -5 * 3600 : 11 * 3600;
-    return QDateTime(QDate(2027, 1, 15), QTime(12, 0), Qt::UTC).toLocalTime().offsetFromUtc() ==
-           january;
-}
 
 QDateTime utc(int y, int mo, int d, int h, int mi, int s = 0) {
     return QDateTime(QDate(y, mo, d), QTime(h, mi, s), Qt::UTC);
@@ -144,6 +134,37 @@ class test_next_moment : public QObject {
         if (got > now) {
             QVERIFY(!date_time_tests::is_due(date_text, time_text, got.addSecs(-1).toLocalTime()));
         }
+    }
+
+    // The moment of an alert's texts, as the reminder window and the command line take it, is
+    // the one at which it fires.
+    void alert_texts_read_as_they_fire_data() {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QDateTime>("moment");
+        const QByteArray ny = "America/New_York";
+        QTest::newRow("NY spring: 2:30 skipped, reached at 3:00:00")
+            << ny << "03-14-2027"
+            << "2:30:00 AM" << utc(2027, 3, 14, 7, 0);
+        QTest::newRow("NY autumn: 1:30 the first time") << ny << "11-07-2027"
+                                                        << "1:30:00 AM" << utc(2027, 11, 7, 5, 30);
+        QTest::newRow("NY: an ordinary day") << ny << "01-15-2027"
+                                             << "9:00:00 PM" << utc(2027, 1, 16, 2, 0);
+        QTest::newRow("Sydney spring: 2:15 skipped, reached at 3:00:00")
+            << QByteArray("Australia/Sydney") << "10-03-2027"
+            << "2:15:00 AM" << utc(2027, 10, 2, 16, 0);
+    }
+    void alert_texts_read_as_they_fire() {
+        QFETCH(QByteArray, zone);
+        QFETCH(QString, date);
+        QFETCH(QString, time);
+        QFETCH(QDateTime, moment);
+        use_zone(zone);
+        if (!zone_taken(zone)) {
+            QSKIP("The system takes no time zone from TZ");
+        }
+        QCOMPARE(alert_moment::read(date, time).toUTC(), moment);
     }
 
     void scan_next_moment_data() {
