@@ -121,7 +121,9 @@ parsed_file parse_as(const QByteArray& bytes, QList<alert_record> waiting, bool 
     out.all_used = only_line_ends(rest);
     // The lines taken were decoded above, line ends being plain ASCII; the rest is looked at
     // here, so that the whole file is decoded once.
-    QStringDecoder check(QStringConverter::System);
+    // Stateless, as the lines above: a character cut by the file's end is broken, not waiting
+    // for bytes to come.
+    QStringDecoder check(QStringConverter::System, QStringConverter::Flag::Stateless);
     // Only whether every byte decodes matters: the text goes to a scratch buffer.
     std::vector<QChar> scratch(check.requiredSpace(rest.size()));
     check.appendToBuffer(scratch.data(), rest);

@@ -130,6 +130,10 @@ class test_alert_file : public QObject {
         QTest::newRow("character cut at the file's end")
             << QByteArray("a\r\n01-01-2027\r\n1:00:00 AM\r\nm\xc3") << QStringList{"a"}
             << QStringList{QStringLiteral("m\u00c3")};
+        // The same where the cut character ends an unfinished record after the last whole one.
+        QTest::newRow("character cut in the unfinished rest")
+            << QByteArray("caf\xc3\xa9\r\n01-01-2027\r\n1:00:00 AM\r\nm\r\nlast\xf3")
+            << QStringList{QStringLiteral("caf\u00c3\u00a9")} << QStringList{"m"};
 #endif
         // The line reader reads in 64 KiB chunks; here the CR ends one chunk and its LF starts
         // the next.
