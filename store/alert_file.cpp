@@ -7,7 +7,6 @@
 #include <QHashFunctions>
 #include <QStringDecoder>
 #include <QStringEncoder>
-#include <algorithm>
 #include <vector>
 
 #include "store/alert_list.h"
@@ -139,8 +138,9 @@ parsed_file parse(const QByteArray& bytes, const QList<alert_record>& waiting) {
     return valid ? out : parse_as(bytes, waiting, true, valid);
 }
 
-QByteArray file_bytes(const alert_table& table, const QList<alert_record>& waiting,
-                      alert_file::encoded_texts& known, alert_file::fingerprint& print) {
+// The file's lines, each an encoded text, in their order in it.
+QList<QByteArray> file_lines(const alert_table& table, const QList<alert_record>& waiting,
+                             alert_file::encoded_texts& known, alert_file::fingerprint& print) {
     // Stateless for the same reason: a broken character at the end of one value stays in it.
     QStringEncoder encode(QStringConverter::System, QStringConverter::Flag::Stateless);
     QList<const QString*> values;
@@ -157,8 +157,8 @@ QByteArray file_bytes(const alert_table& table, const QList<alert_record>& waiti
     // Encoding is most of a save's work otherwise, and one change leaves the rest as they were.
     alert_file::encoded_texts now;
     now.reserve(values.size());
-    QList<QByteArray> pieces;
-    pieces.reserve(values.size());
+    QList<QByteArray> lines;
+    lines.reserve(values.size());
     qsizetype size = 0;
     quint64 hash = 0;
     bool by_line = true;
@@ -174,22 +174,13 @@ QByteArray file_bytes(const alert_table& table, const QList<alert_record>& waiti
         size += found->bytes.size() + 2;
         hash = folded(hash, found->hash);
         by_line = by_line && found->one_line;
-        pieces.append(found->bytes);
-    }
-    // Sized once and filled in place: appending value by value regrows the buffer and copies
-    // the file over and over.
-    QByteArray bytes(size, Qt::Uninitialized);
-    char* end = bytes.data();
-    for (const QByteArray& piece : pieces) {
-        end = std::copy(piece.cbegin(), piece.cend(), end);
-        *end++ = '\r';
-        *end++ = '\n';
+        lines.append(found->bytes);
     }
     known = std::move(now);
     // A text holding a line end of its own splits into other lines than its value.
-    print = by_line ? alert_file::fingerprint{bytes.size(), folded(hash, line_hash({}))}
-                    : fingerprint_of(bytes);
-    return bytes;
+    print = by_line ? alert_file::fingerprint{size, folded(hash, line_hash({}))}
+                    : fingerprint_of(lines.join("\r\n") + (lines.isEmpty() ? "" : "\r\n"));
+    return lines;
 }
 
 }  // namespace
@@ -342,7 +333,7 @@ bool alert_file::save_alert_file(const alert_table& table, const QList<alert_rec
     if (saves_blocked_) {
         return false;
     }
-    // Read before it is replaced: an edit made meanwhile is read, never overwritten.
+    // Looked at before it is replaced: an edit made meanwhile is read, never overwritten.
     if (changed_on_disk()) {
         stale_ = true;
         error_ = QCoreApplication::translate("chimora::alert_file",
@@ -350,14 +341,22 @@ bool alert_file::save_alert_file(const alert_table& table, const QList<alert_rec
         return false;
     }
     fingerprint print;
-    const QByteArray bytes = file_bytes(table, waiting, encoded_, print);
+    const QList<QByteArray> lines = file_lines(table, waiting, encoded_, print);
     if (known_ == state::content && print == known_print_) {
         return true;
     }
     if (!keep_original()) {
         return false;
     }
-    const result<file_stamp> written = private_file::replace(path_, bytes);
+    // Handed to the system line by line: the 2 MB of a full table are not copied into one
+    // buffer first.
+    QList<QByteArrayView> parts;
+    parts.reserve(2 * lines.size());
+    for (const QByteArray& line : lines) {
+        parts.append(line);
+        parts.append("\r\n");
+    }
+    const result<file_stamp> written = private_file::replace(path_, parts);
     if (!written) {
         error_ = written.error();
         return false;

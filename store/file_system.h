@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArrayView>
+#include <QList>
 #include <QString>
 
 #include "store/file_stamp.h"
@@ -29,6 +31,9 @@ class file_system {
     // Opens a file that must not exist yet for writing, private to the user where the system has
     // modes.
     static bool open_new_private(QFile& file);
+    // Writes the bytes of parts one after the other at the end of a file open for writing, which
+    // has nothing waiting in its own buffer; on Linux in as few calls as the system takes.
+    static result<> write(QFileDevice& file, const QList<QByteArrayView>& parts);
     // Has the system write the file's data to the disk before it is renamed into place; the
     // systems without such a call here write it on close.
     static result<> sync(QFileDevice& file);

@@ -2,12 +2,16 @@
 #include <pwd.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <ctime>
+#include <vector>
 
 #include "store/file_system.h"
 
@@ -92,6 +96,35 @@ bool file_system::make_private(QFileDevice& file) {
 bool file_system::open_new_private(QFile& file) {
     return file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
                      QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+result<> file_system::write(QFileDevice& file, const QList<QByteArrayView>& parts) {
+    std::vector<iovec> left;
+    left.reserve(size_t(parts.size()));
+    for (const QByteArrayView part : parts) {
+        if (!part.isEmpty()) {
+            left.push_back({const_cast<char*>(part.data()), size_t(part.size())});
+        }
+    }
+    for (size_t at = 0; at < left.size();) {
+        const int count = int(std::min(left.size() - at, size_t(IOV_MAX)));
+        ssize_t wrote = ::writev(file.handle(), &left[at], count);
+        if (wrote < 0 && errno == EINTR) {
+            continue;
+        }
+        if (wrote <= 0) {
+            return failure{qt_error_string(wrote < 0 ? errno : EIO)};
+        }
+        // On past what was written, whole parts and the start of the next.
+        for (; at < left.size() && size_t(wrote) >= left[at].iov_len; ++at) {
+            wrote -= ssize_t(left[at].iov_len);
+        }
+        if (wrote > 0) {
+            left[at].iov_base = static_cast<char*>(left[at].iov_base) + wrote;
+            left[at].iov_len -= size_t(wrote);
+        }
+    }
+    return {};
 }
 
 result<> file_system::sync(QFileDevice& file) {

@@ -38,6 +38,18 @@ bool file_system::open_new_private(QFile& file) {
     return file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
 }
 
+result<> file_system::write(QFileDevice& file, const QList<QByteArrayView>& parts) {
+    for (const QByteArrayView part : parts) {
+        if (file.write(part.data(), part.size()) != part.size()) {
+            return failure{file.errorString()};
+        }
+    }
+    if (!file.flush()) {
+        return failure{file.errorString()};
+    }
+    return {};
+}
+
 result<> file_system::sync(QFileDevice&) {
     return {};
 }

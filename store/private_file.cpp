@@ -18,6 +18,10 @@ file_stamp private_file::stamp(const QString& path) {
 }
 
 result<file_stamp> private_file::replace(const QString& path, const QByteArray& bytes) {
+    return replace(path, QList<QByteArrayView>{bytes});
+}
+
+result<file_stamp> private_file::replace(const QString& path, const QList<QByteArrayView>& parts) {
     const QFileInfo info(path);
     if (!make_private_folders(info.absolutePath())) {
         return failure{QCoreApplication::translate("chimora::private_file",
@@ -34,10 +38,9 @@ result<file_stamp> private_file::replace(const QString& path, const QByteArray& 
         file.cancelWriting();
         return failure{why};
     }
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString why = file.errorString();
+    if (const result<> wrote = file_system::write(file, parts); !wrote) {
         file.cancelWriting();
-        return failure{why};
+        return failure{wrote.error()};
     }
     // Looked at right after the write, so that a time from a finer clock shows as such.
     const file_stamp written = file_system::stamp(file);

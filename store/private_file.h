@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
 #include <QString>
 
 #include "store/file_stamp.h"
@@ -19,6 +21,8 @@ class private_file {
     // mode. When it could not, the previous file is untouched. The stamp of the file written,
     // settled only when nothing but the rename touched it since the write.
     static result<file_stamp> replace(const QString& path, const QByteArray& bytes);
+    // The same with the bytes of parts one after the other.
+    static result<file_stamp> replace(const QString& path, const QList<QByteArrayView>& parts);
 
     // Keeps bytes, what the file at path held, whole beside it as path.REASON-STAMP (a copy of
     // the same bytes kept earlier serves again; no copy is ever overwritten). The copy's path.
