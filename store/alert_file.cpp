@@ -7,6 +7,7 @@
 #include <QHashFunctions>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <utility>
 #include <vector>
 
 #include "store/alert_list.h"
@@ -155,28 +156,28 @@ QList<QByteArray> file_lines(const alert_table& table, const QList<alert_record>
     // A text the last save encoded is taken as it was encoded: its characters are the same
     // while they are shared with the copy kept, since a change of a shared text copies it first.
     // Encoding is most of a save's work otherwise, and one change leaves the rest as they were.
-    alert_file::encoded_texts now;
-    now.reserve(values.size());
     QList<QByteArray> lines;
     lines.reserve(values.size());
     qsizetype size = 0;
     quint64 hash = 0;
     bool by_line = true;
     for (const QString* value : values) {
-        auto found = known.constFind(value->constData());
-        if (found == known.cend() || found->text.size() != value->size()) {
+        auto found = known.find(value->constData());
+        if (found == known.end() || found->text.size() != value->size()) {
             QByteArray bytes = encode(*value);
             const quint64 own = line_hash(bytes);
             const bool one_line = line_end(bytes, 0) < 0;
             found = known.insert(value->constData(), {*value, std::move(bytes), own, one_line});
         }
-        now.insert(value->constData(), *found);
+        found->used = true;
         size += found->bytes.size() + 2;
         hash = folded(hash, found->hash);
         by_line = by_line && found->one_line;
         lines.append(found->bytes);
     }
-    known = std::move(now);
+    // Texts no longer in the table would only hold its old memory.
+    known.removeIf(
+        [](alert_file::encoded_texts::iterator text) { return !std::exchange(text->used, false); });
     // A text holding a line end of its own splits into other lines than its value.
     print = by_line ? alert_file::fingerprint{size, folded(hash, line_hash({}))}
                     : fingerprint_of(lines.join("\r\n") + (lines.isEmpty() ? "" : "\r\n"));

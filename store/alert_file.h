@@ -82,6 +82,8 @@ class alert_file {
         QByteArray bytes;
         quint64 hash = 0;
         bool one_line = true;
+        // Taken by the save under way; the others go at its end.
+        bool used = false;
     };
     using encoded_texts = QHash<const QChar*, encoded_text>;
 
