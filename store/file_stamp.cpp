@@ -1,5 +1,7 @@
 #include "store/file_stamp.h"
 
+#include <cstdio>
+
 namespace chimora {
 
 bool file_stamp::same_as(const file_stamp& other) const {
@@ -32,6 +34,15 @@ bool file_stamp::settles(qint64 changed_ns, qint64 clock_before_ns, qint64 clock
         }
     }
     return changed_ns <= clock_before_ns - step;
+}
+
+bool file_stamp::marks_every_change(const char* release) {
+    int major = 0;
+    int minor = 0;
+    if (std::sscanf(release, "%d.%d", &major, &minor) != 2) {
+        return false;
+    }
+    return major > 6 || (major == 6 && minor >= 13);
 }
 
 }  // namespace chimora

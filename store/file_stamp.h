@@ -32,6 +32,10 @@ struct file_stamp {
     // A change after the stat is sure to be dated otherwise: finely, or in a tick of the clock
     // already over before it, cut to what the file system keeps.
     static bool settles(qint64 changed_ns, qint64 clock_before_ns, qint64 clock_after_ns);
+    // Linux from 6.13 on (`release` as uname gives it) dates a change finely whenever the file's
+    // times were read since the last one, on the file systems it does so for: a change after a
+    // stat always shows in the next, however soon (multigrain times).
+    static bool marks_every_change(const char* release);
 };
 
 }  // namespace chimora

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <sys/uio.h>
+#include <sys/utsname.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -55,6 +56,23 @@ bool local_file_system(const struct statfs& fs) {
     }
 }
 
+// Where every change after a stat shows in the next one, whatever the clock's tick.
+bool marks_every_change(const struct statfs& fs) {
+    static const bool kernel_marks = [] {
+        struct utsname system {};
+        return ::uname(&system) == 0 && file_stamp::marks_every_change(system.release);
+    }();
+    switch (fs.f_type) {
+        case EXT4_SUPER_MAGIC:
+        case XFS_SUPER_MAGIC:
+        case BTRFS_SUPER_MAGIC:
+        case TMPFS_MAGIC:
+            return kernel_marks;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 file_stamp file_system::stamp(const QString& path) {
@@ -67,8 +85,9 @@ file_stamp file_system::stamp(const QString& path) {
     const qint64 after = coarse_clock();
     file_stamp stamp = stamp_of(st);
     struct statfs fs {};
-    stamp.settled = file_stamp::settles(stamp.changed_ns, before, after) &&
-                    ::statfs(native.constData(), &fs) == 0 && local_file_system(fs);
+    stamp.settled =
+        ::statfs(native.constData(), &fs) == 0 && local_file_system(fs) &&
+        (file_stamp::settles(stamp.changed_ns, before, after) || marks_every_change(fs));
     return stamp;
 }
 
@@ -80,8 +99,8 @@ file_stamp file_system::stamp(const QFileDevice& file) {
     const qint64 after = coarse_clock();
     file_stamp stamp = stamp_of(st);
     struct statfs fs {};
-    stamp.settled = file_stamp::dated_finely(stamp.changed_ns, after) &&
-                    ::fstatfs(file.handle(), &fs) == 0 && local_file_system(fs);
+    stamp.settled = ::fstatfs(file.handle(), &fs) == 0 && local_file_system(fs) &&
+                    (file_stamp::dated_finely(stamp.changed_ns, after) || marks_every_change(fs));
     return stamp;
 }
 

@@ -38,6 +38,22 @@ class test_file_stamp : public QObject {
         QFETCH(bool, settles);
         QCOMPARE(file_stamp::settles(changed, before, after), settles);
     }
+
+    void marks_every_change_data() {
+        QTest::addColumn<QByteArray>("release");
+        QTest::addColumn<bool>("marks");
+        QTest::newRow("Debian 12") << QByteArray("6.1.0-18-amd64") << false;
+        QTest::newRow("the last before") << QByteArray("6.12.9") << false;
+        QTest::newRow("the first") << QByteArray("6.13.0") << true;
+        QTest::newRow("later, with a suffix") << QByteArray("7.3.0-fc-v793") << true;
+        QTest::newRow("an old one with a two-digit minor") << QByteArray("5.15.0") << false;
+        QTest::newRow("unreadable") << QByteArray("linux") << false;
+    }
+    void marks_every_change() {
+        QFETCH(QByteArray, release);
+        QFETCH(bool, marks);
+        QCOMPARE(file_stamp::marks_every_change(release.constData()), marks);
+    }
 };
 
 QTEST_APPLESS_MAIN(test_file_stamp)
