@@ -371,12 +371,29 @@ class Chimora:
 
     def open_tray_menu(self):
         """Presses the right button on the tray icon; returns the menu once it is on screen.
-        For about 0.2 s after one of its menus closed, Qt ignores the click."""
-        icon = self.wait_for_icon()
+        For about 0.2 s after one of its menus closed, Qt ignores the click. A press that opened
+        nothing in 3 s is made again where the icon is then, and said on standard error: on a
+        loaded machine a press on an icon the tray has just docked again was seen to open
+        nothing."""
         before = {w.id for w in self.rig.windows()}
-        self.rig.xdotool("mousemove", *map(str, icon.centre), "click", "3")
-        return self.rig.wait_for(lambda: [w for w in self.rig.windows() if w.id not in before],
-                                 timeout=10, what="the tray menu")[0]
+        deadline = time.monotonic() + 10
+        presses = []
+        while True:
+            icon = self.wait_for_icon()
+            if presses:
+                print(f"tray menu: nothing opened after a press at {presses[-1]}; pressed again "
+                      f"at {icon.centre}", file=sys.stderr)
+            self.rig.xdotool("mousemove", *map(str, icon.centre), "click", "3")
+            presses.append(icon.centre)
+            left = deadline - time.monotonic()
+            try:
+                return self.rig.wait_for(
+                    lambda: [w for w in self.rig.windows() if w.id not in before],
+                    timeout=max(0.1, min(3, left)), what="the tray menu")[0]
+            except TimeoutError:
+                if left <= 3:
+                    raise TimeoutError(f"timed out after 10 s waiting for the tray menu, pressed "
+                                       f"at {presses}") from None
 
     def choose_tray_entry(self, entry):
         """Opens the tray menu and picks entry (a name of TRAY_MENU, or its row from 0) with
